@@ -1,0 +1,22 @@
+#include "common/arguments.h"
+
+namespace quillet::detail {
+
+/* A refused parse: the host's own wording as a warning, then the module's message. */
+void refuse_count(uint32_t given, uint32_t minimum, uint32_t maximum)
+{
+	uint32_t expected = given < minimum ? minimum : maximum;
+	zend_error(E_WARNING, "%s() expects %s %u argument%s, %u given", get_active_function_name(),
+		minimum == maximum ? "exactly" : given < minimum ? "at least" : "at most",
+		expected, expected == 1 ? "" : "s", given);
+	report("error in function call");
+}
+
+void refuse_type(uint32_t position, const char *expected, zval *arg)
+{
+	zend_error(E_WARNING, "%s(): Argument #%u must be of type %s, %s given", get_active_function_name(),
+		position, expected, zend_zval_type_name(arg));
+	report("error in function call");
+}
+
+}

@@ -1,0 +1,579 @@
+/*
+ * The arguments of a handler, described by kind. Each kind knows how to take its argument, check
+ * it and hand it to the library, so a handler is a list of kinds and a library call.
+ *
+ * Type-string form: the host's parse (one kind per letter), then, in argument order, the checks
+ * that come before the handles, the validated fetch of each handle (clearing its exception), and
+ * the checks and conversions that come after. Only that last step may allocate, so it composes its
+ * refusals and the handler raises them once everything is released.
+ *
+ * Explicit-count form (functions with colour arguments): the count, the first handle, the numbers
+ * converted in place, the colours resolved, then the remaining checks.
+ */
+#ifndef QUILLET_COMMON_ARGUMENTS_H
+#define QUILLET_COMMON_ARGUMENTS_H
+
+#include "common/conversions.h"
+
+#include <cmath>
+#include <cstddef>
+#include <tuple>
+#include <utility>
+
+namespace quillet {
+
+enum class Phase { before, after };
+
+/* What every kind does unless it says otherwise. */
+struct ArgumentBase {
+	static constexpr bool optional = false;
+	static constexpr bool is_handle = false;
+	static constexpr bool checks_after = false;
+	template <class S> static void init(S &) {}
+	template <class S> static bool before(S &) { return true; }
+	template <class S> static bool fetch(S &) { return true; }
+	template <class S> static bool after(S &, Deferred &) { return true; }
+	template <class S> static void release(S &) {}
+};
+
+/* "d" */
+struct Double : ArgumentBase {
+	using slot = double;
+	static constexpr const char *type = "float";
+	static bool parse(zval *arg, slot &value, uint32_t position)
+	{
+		bool is_null;
+		return zend_parse_arg_double(arg, &value, &is_null, false, position);
+	}
+	static double pass(slot value) { return value; }
+};
+
+/* "d", handed to an unsigned count parameter truncated toward zero. */
+struct Truncated : Double {
+	static size_t pass(slot value) { return truncate_to_size(value); }
+};
+
+/* "l" */
+struct Long : ArgumentBase {
+	using slot = zend_long;
+	static constexpr const char *type = "int";
+	static bool parse(zval *arg, slot &value, uint32_t position)
+	{
+		bool is_null;
+		return zend_parse_arg_long(arg, &value, &is_null, false, position);
+	}
+	static zend_long pass(slot value) { return value; }
+};
+
+/* "b" */
+struct Bool : ArgumentBase {
+	using slot = bool;
+	static constexpr const char *type = "bool";
+	static bool parse(zval *arg, slot &value, uint32_t position)
+	{
+		bool is_null;
+		return zend_parse_arg_bool(arg, &value, &is_null, false, position);
+	}
+	static MagickBooleanType pass(slot value) { return value ? MagickTrue : MagickFalse; }
+};
+
+/* "s"; an optional string left out counts as empty. */
+struct String : ArgumentBase {
+	using slot = zend_string *;
+	static constexpr const char *type = "string";
+	static bool parse(zval *arg, slot &value, uint32_t position) { return zend_parse_arg_str(arg, &value, false, position); }
+	static size_t length(slot value) { return value == nullptr ? 0 : ZSTR_LEN(value); }
+	static const char *pass(slot value) { return value == nullptr ? "" : ZSTR_VAL(value); }
+};
+
+/* "s" that must not be empty, tested before the handles. */
+struct NonEmptyString : String {
+	static bool before(slot &value)
+	{
+		if (length(value) == 0) {
+			report("Parameter cannot be an empty string");
+			return false;
+		}
+		return true;
+	}
+};
+
+/* "s" handed to the library as a null pointer when empty. */
+struct StringOrNull : String {
+	static const char *pass(slot value) { return length(value) == 0 ? nullptr : ZSTR_VAL(value); }
+};
+
+/* "s" of any bytes, handed over as its bytes and its length. */
+struct Blob : NonEmptyString {
+	static std::pair<const void *, size_t> pass(slot value) { return {ZSTR_VAL(value), ZSTR_LEN(value)}; }
+};
+
+/* "a" */
+struct Array : ArgumentBase {
+	using slot = zval *;
+	static constexpr const char *type = "array";
+	static bool parse(zval *arg, slot &value, uint32_t)
+	{
+		value = arg;
+		return Z_TYPE_P(arg) == IS_ARRAY;
+	}
+	static HashTable *pass(slot value) { return Z_ARRVAL_P(value); }
+};
+
+/* "r" of any kind, looked at by the handler itself. */
+struct Resource : ArgumentBase {
+	using slot = zval *;
+	static constexpr const char *type = "resource";
+	static bool parse(zval *arg, slot &value, uint32_t)
+	{
+		value = arg;
+		return Z_TYPE_P(arg) == IS_RESOURCE;
+	}
+	static zval *pass(slot value) { return value; }
+};
+
+/* "r": a wand of type W, fetched and validated in argument order; its exception is cleared. */
+template <class W>
+struct Handle : ArgumentBase {
+	struct slot {
+		zval *arg;
+		W *wand;
+	};
+	using wand_type = W;
+	static constexpr bool is_handle = true;
+	static constexpr const char *type = "resource";
+	static bool parse(zval *arg, slot &value, uint32_t)
+	{
+		value.arg = arg;
+		return Z_TYPE_P(arg) == IS_RESOURCE;
+	}
+	static bool fetch(slot &value)
+	{
+		value.wand = fetch_wand<W>(value.arg);
+		if (value.wand == nullptr) [[unlikely]] {
+			report(WandKind<W>::required);
+			return false;
+		}
+		clear_pending_exception(value.wand);
+		return true;
+	}
+	static W *pass(const slot &value) { return value.wand; }
+};
+
+using Wand = Handle<MagickWand>;
+using Drawing = Handle<DrawingWand>;
+using Pixel = Handle<PixelWand>;
+using Iterator = Handle<PixelIterator>;
+
+/* "l" that must name a member of the enumeration E, checked before or after the handles. */
+template <class E, Phase phase = Phase::before>
+struct Enum : Long {
+	static constexpr bool checks_after = phase == Phase::after;
+	static bool before(slot &value) { return phase != Phase::before || check_enum_argument<E>(value); }
+	static bool after(slot &value, Deferred &errors)
+	{
+		if (phase == Phase::after && !accepts(EnumerationOf<E>::value, value)) {
+			describe_enum_refusal(errors, EnumerationOf<E>::value);
+			return false;
+		}
+		return true;
+	}
+	static E pass(slot value) { return static_cast<E>(value); }
+};
+
+/* The optional trailing channel: -1 selects the call without channel (see channel_variant). */
+struct Channel : Long {
+	static constexpr bool optional = true;
+	static constexpr bool checks_after = true;
+	static void init(slot &value) { value = no_channel; }
+	static bool after(slot &value, Deferred &errors)
+	{
+		if (!is_channel_argument(value)) {
+			describe_enum_refusal(errors, EnumerationOf<ChannelType>::value);
+			return false;
+		}
+		return true;
+	}
+};
+
+/* An optional argument with the value it takes when left out. */
+template <class A, auto Default = typename A::slot{}>
+struct Optional : A {
+	static constexpr bool optional = true;
+	static void init(typename A::slot &value) { value = Default; }
+};
+
+/* "a" of numbers that form a square kernel: handed over as its order and its values. */
+struct Kernel : Array {
+	struct slot {
+		zval *arg;
+		Doubles doubles;
+	};
+	static constexpr bool checks_after = true;
+	static bool parse(zval *arg, slot &value, uint32_t position) { return Array::parse(arg, value.arg, position); }
+	static bool before(slot &value)
+	{
+		size_t count = zend_hash_num_elements(Z_ARRVAL_P(value.arg));
+		if (count < 1) {
+			report("the array parameter was empty");
+			return false;
+		}
+		size_t order = static_cast<size_t>(std::sqrt(static_cast<double>(count)));
+		if (order * order != count) {
+			report("array parameter length was not square; array must contain a square number amount of doubles");
+			return false;
+		}
+		return true;
+	}
+	static bool after(slot &value, Deferred &)
+	{
+		convert_double_array(Z_ARRVAL_P(value.arg), value.doubles);
+		return true;
+	}
+	static void release(slot &value) { value.doubles.release(); }
+	static std::pair<size_t, const double *> pass(const slot &value)
+	{
+		return {static_cast<size_t>(std::sqrt(static_cast<double>(value.doubles.count))), value.doubles.values};
+	}
+};
+
+/* "a!" of numbers: none, or an empty array, hands over no values. */
+struct DoubleList : ArgumentBase {
+	struct slot {
+		zval *arg;
+		Doubles doubles;
+	};
+	static constexpr bool checks_after = true;
+	static constexpr const char *type = "?array";
+	static bool parse(zval *arg, slot &value, uint32_t)
+	{
+		value.arg = Z_TYPE_P(arg) == IS_ARRAY ? arg : nullptr;
+		return Z_TYPE_P(arg) == IS_ARRAY || Z_TYPE_P(arg) == IS_NULL;
+	}
+	static bool after(slot &value, Deferred &)
+	{
+		if (value.arg != nullptr && zend_hash_num_elements(Z_ARRVAL_P(value.arg)) > 0) {
+			convert_double_array(Z_ARRVAL_P(value.arg), value.doubles);
+		}
+		return true;
+	}
+	static void release(slot &value) { value.doubles.release(); }
+	static std::pair<size_t, const double *> pass(const slot &value) { return {value.doubles.count, value.doubles.values}; }
+};
+
+/* "a" of ordinates, at least Minimum of them and an even number, checked before the handles. */
+template <size_t Minimum>
+struct Ordinates : Array {
+	struct slot {
+		zval *arg;
+		Points points;
+	};
+	static constexpr bool checks_after = true;
+	static bool parse(zval *arg, slot &value, uint32_t position) { return Array::parse(arg, value.arg, position); }
+	static bool before(slot &value)
+	{
+		size_t count = zend_hash_num_elements(Z_ARRVAL_P(value.arg));
+		if (count < Minimum) {
+			reportf("%s(): function requires an array containing at least %d ordinate values", static_cast<int>(Minimum));
+			return false;
+		}
+		if (count % 2 != 0) {
+			report("co-ordinate array parameter must contain an even number of ordinates");
+			return false;
+		}
+		return true;
+	}
+	static bool after(slot &value, Deferred &errors)
+	{
+		if (!convert_ordinate_array(Z_ARRVAL_P(value.arg), value.points)) {
+			errors.fixed("error iterating through PHP co-ordinate array parameter");
+			return false;
+		}
+		return true;
+	}
+	static void release(slot &value) { value.points.release(); }
+	static std::pair<size_t, const PointInfo *> pass(const slot &value) { return {value.points.count, value.points.points}; }
+};
+
+/* Explicit-count kinds: the value is converted in place, under the host's conversion rules. */
+struct CountedBase : ArgumentBase {
+	template <class S> static void convert(zval *, S &) {}
+	template <class S> static bool resolve(zval *, S &, int, Deferred &) { return true; }
+};
+
+struct AsDouble : CountedBase {
+	using slot = double;
+	static void convert(zval *arg, slot &value)
+	{
+		convert_to_double(arg);
+		value = Z_DVAL_P(arg);
+	}
+	static double pass(slot value) { return value; }
+};
+
+struct AsTruncated : AsDouble {
+	static size_t pass(slot value) { return truncate_to_size(value); }
+};
+
+struct AsLong : CountedBase {
+	using slot = zend_long;
+	static void convert(zval *arg, slot &value)
+	{
+		convert_to_long(arg);
+		value = Z_LVAL_P(arg);
+	}
+	static zend_long pass(slot value) { return value; }
+};
+
+/* A colour: a PixelWand resource of either kind, or a colour string; NULL means none where allowed. */
+template <bool Nullable = false>
+struct ColourArgument : CountedBase {
+	using slot = Colour;
+	static bool resolve(zval *arg, slot &colour, int position, Deferred &errors)
+	{
+		return resolve_color_argument(arg, position, Nullable, colour_texts, colour, errors);
+	}
+	static void release(slot &colour) { colour.release(); }
+	static PixelWand *pass(const slot &colour) { return colour.wand; }
+};
+
+using AColour = ColourArgument<false>;
+using AColourOrNull = ColourArgument<true>;
+
+/* The counted channel: -1 (also when left out) selects the call without channel. */
+struct AsChannel : AsLong {
+	static constexpr bool optional = true;
+	static constexpr bool checks_after = true;
+	static void init(slot &value) { value = no_channel; }
+	static bool after(slot &value, Deferred &errors) { return Channel::after(value, errors); }
+};
+
+namespace detail {
+
+template <class... Args>
+constexpr size_t first_handle()
+{
+	constexpr bool handles[] = {Args::is_handle..., true};
+	size_t at = 0;
+	while (!handles[at]) {
+		at++;
+	}
+	return at;
+}
+
+/* An argument hands the library one value, or two (an array as its length and its elements). */
+template <class T>
+auto spread(T value)
+{
+	return std::tuple<T>(value);
+}
+
+template <class A, class B>
+auto spread(std::pair<A, B> value)
+{
+	return std::tuple<A, B>(value.first, value.second);
+}
+
+[[gnu::cold]] void refuse_count(uint32_t given, uint32_t minimum, uint32_t maximum);
+[[gnu::cold]] void refuse_type(uint32_t position, const char *expected, zval *arg);
+
+}
+
+/* The arguments of one type-string call, taken, checked and held until the handler returns. */
+template <class... Args>
+class Arguments {
+	using Slots = std::tuple<typename Args::slot...>;
+	using Indexes = std::index_sequence_for<Args...>;
+	static constexpr uint32_t maximum = sizeof...(Args);
+	static constexpr uint32_t minimum = (0u + ... + (Args::optional ? 0u : 1u));
+	static constexpr size_t primary_index = detail::first_handle<Args...>();
+	static constexpr bool checks_after = (false || ... || Args::checks_after);
+
+public:
+	Arguments() { init(Indexes{}); }
+	~Arguments() { release(); }
+	Arguments(const Arguments &) = delete;
+	Arguments &operator=(const Arguments &) = delete;
+
+	/* Parses and checks; false after a refusal has been reported. */
+	bool take(zend_execute_data *execute_data) { return take(execute_data, Indexes{}); }
+
+	/* Calls f with the library's form of every argument, in order. */
+	template <class F>
+	decltype(auto) apply(F &&f)
+	{
+		return apply(std::forward<F>(f), Indexes{});
+	}
+
+	auto values() { return apply([](auto... values) { return std::tuple(values...); }); }
+
+	template <size_t I>
+	auto &slot() { return std::get<I>(slots_); }
+
+	/* The wand of the first handle, whose exception the result conventions consult. */
+	auto primary()
+	{
+		if constexpr (primary_index < sizeof...(Args)) {
+			return std::get<primary_index>(slots_).wand;
+		} else {
+			return nullptr;
+		}
+	}
+
+	void release() { release(Indexes{}); }
+
+private:
+	template <size_t... I>
+	void init(std::index_sequence<I...>)
+	{
+		(Args::init(std::get<I>(slots_)), ...);
+	}
+
+	template <size_t... I>
+	bool take(zend_execute_data *execute_data, std::index_sequence<I...>)
+	{
+		if constexpr (maximum > 0) {
+			uint32_t given = ZEND_NUM_ARGS();
+			if (given < minimum || given > maximum) [[unlikely]] {
+				detail::refuse_count(given, minimum, maximum);
+				return false;
+			}
+			zval *args = ZEND_CALL_ARG(execute_data, 1);
+			uint32_t failed = 0;
+			if (!((I >= given || Args::parse(&args[I], std::get<I>(slots_), I + 1) || (failed = I + 1, false)) && ...)) [[unlikely]] {
+				static constexpr const char *types[] = {Args::type...};
+				detail::refuse_type(failed, types[failed - 1], &args[failed - 1]);
+				return false;
+			}
+		}
+		if (!(Args::before(std::get<I>(slots_)) && ...)) {
+			return false;
+		}
+		if (!(Args::fetch(std::get<I>(slots_)) && ...)) {
+			return false;
+		}
+		if constexpr (checks_after) {
+			Deferred errors;
+			if (!(Args::after(std::get<I>(slots_), errors) && ...)) {
+				release();
+				errors.raise();
+				return false;
+			}
+		}
+		return true;
+	}
+
+	template <class F, size_t... I>
+	decltype(auto) apply(F &&f, std::index_sequence<I...>)
+	{
+		return std::apply(std::forward<F>(f), std::tuple_cat(detail::spread(Args::pass(std::get<I>(slots_)))...));
+	}
+
+	template <size_t... I>
+	void release(std::index_sequence<I...>)
+	{
+		(Args::release(std::get<I>(slots_)), ...);
+	}
+
+	Slots slots_;
+};
+
+/* The arguments of one explicit-count call: a handle of type W first, then the kinds above. */
+template <class W, class... Args>
+class CountedArguments {
+	using Slots = std::tuple<typename Args::slot...>;
+	using Indexes = std::index_sequence_for<Args...>;
+	static constexpr uint32_t maximum = sizeof...(Args) + 1;
+	static constexpr uint32_t minimum = 1 + (0u + ... + (Args::optional ? 0u : 1u));
+
+public:
+	CountedArguments() { init(Indexes{}); }
+	~CountedArguments() { release(); }
+	CountedArguments(const CountedArguments &) = delete;
+	CountedArguments &operator=(const CountedArguments &) = delete;
+
+	/* Takes the count and the handle and converts the numbers; false after a refusal. */
+	bool take(zend_execute_data *execute_data, const char *usage)
+	{
+		uint32_t given = ZEND_NUM_ARGS();
+		if (given < minimum || given > maximum) {
+			reportf(usage);
+			return false;
+		}
+		args_ = ZEND_CALL_ARG(execute_data, 1);
+		given_ = given;
+		wand_ = Z_TYPE(args_[0]) == IS_RESOURCE ? fetch_wand<W>(&args_[0]) : nullptr;
+		if (wand_ == nullptr) {
+			report(WandKind<W>::required_first);
+			return false;
+		}
+		clear_pending_exception(wand_);
+		convert(Indexes{});
+		return true;
+	}
+
+	/* Resolves the colours in argument order, then runs the remaining checks. */
+	bool resolve() { return resolve(Indexes{}); }
+
+	template <class F>
+	decltype(auto) apply(F &&f)
+	{
+		return apply(std::forward<F>(f), Indexes{});
+	}
+
+	template <size_t I>
+	auto &slot() { return std::get<I>(slots_); }
+
+	uint32_t given() const { return given_; }
+	zval *arg(uint32_t position) const { return &args_[position - 1]; }
+	W *primary() const { return wand_; }
+
+	void release() { release(Indexes{}); }
+
+private:
+	template <size_t... I>
+	void init(std::index_sequence<I...>)
+	{
+		(Args::init(std::get<I>(slots_)), ...);
+	}
+
+	template <size_t... I>
+	void convert(std::index_sequence<I...>)
+	{
+		((I + 1 < given_ ? Args::convert(&args_[I + 1], std::get<I>(slots_)) : void()), ...);
+	}
+
+	template <size_t... I>
+	bool resolve(std::index_sequence<I...>)
+	{
+		Deferred errors;
+		bool resolved = ((I + 1 >= given_ || Args::resolve(&args_[I + 1], std::get<I>(slots_), static_cast<int>(I) + 2, errors)) && ...)
+			&& (Args::after(std::get<I>(slots_), errors) && ...);
+		if (!resolved) {
+			release();
+			errors.raise();
+		}
+		return resolved;
+	}
+
+	template <class F, size_t... I>
+	decltype(auto) apply(F &&f, std::index_sequence<I...>)
+	{
+		return std::apply(std::forward<F>(f), std::tuple_cat(std::tuple<W *>(wand_), detail::spread(Args::pass(std::get<I>(slots_)))...));
+	}
+
+	template <size_t... I>
+	void release(std::index_sequence<I...>)
+	{
+		(Args::release(std::get<I>(slots_)), ...);
+	}
+
+	Slots slots_;
+	zval *args_ = nullptr;
+	uint32_t given_ = 0;
+	W *wand_ = nullptr;
+};
+
+}
+
+#endif

@@ -1,0 +1,117 @@
+#include "common/conversions.h"
+
+namespace quillet {
+
+void describe_enum_refusal(Deferred &errors, const Enumeration &enumeration)
+{
+	errors.format("%s(): the parameter sent did not correspond to the required %s type", enumeration.name);
+}
+
+bool check_enum_argument(long value, const Enumeration &enumeration)
+{
+	if (accepts(enumeration, value)) {
+		return true;
+	}
+	Deferred errors;
+	describe_enum_refusal(errors, enumeration);
+	errors.raise();
+	return false;
+}
+
+bool resolve_color_argument(zval *arg, int position, bool nullable, const ColourTexts &texts, Colour &colour, Deferred &errors)
+{
+	if (nullable && Z_TYPE_P(arg) == IS_NULL) {
+		return true;
+	}
+	if (Z_TYPE_P(arg) == IS_RESOURCE) {
+		void *pointer = nullptr;
+		Lookup outcome = look_up_wand_resource(arg, le_PixelWand, &pointer);
+		describe_lookup_failure(errors, outcome, arg);
+		if (outcome != Lookup::found) {
+			outcome = look_up_wand_resource(arg, le_PixelIteratorPixelWand, &pointer);
+			describe_lookup_failure(errors, outcome, arg);
+		}
+		PixelWand *wand = static_cast<PixelWand *>(pointer);
+		if (outcome != Lookup::found || !WandKind<PixelWand>::is(wand)) {
+			errors.format(texts.wrong_kind, position);
+			return false;
+		}
+		colour.wand = wand;
+		return true;
+	}
+	colour.wand = NewPixelWand();
+	if (colour.wand == nullptr) {
+		errors.fixed(texts.cannot_create);
+		return false;
+	}
+	colour.temporary = true;
+	zend_string *spare;
+	zend_string *name = zval_get_tmp_string(arg, &spare);
+	bool set = ZSTR_LEN(name) == 0 || PixelSetColor(colour.wand, ZSTR_VAL(name)) == MagickTrue;
+	zend_tmp_string_release(spare);
+	if (!set) {
+		QL_COMPOSE_API_EXCEPTION(errors, colour.wand, "%s(): C API could not set PixelWand to desired fill color");
+		return false;
+	}
+	return true;
+}
+
+void convert_double_array(HashTable *array, Doubles &doubles)
+{
+	doubles.count = zend_hash_num_elements(array);
+	doubles.values = static_cast<double *>(safe_emalloc(doubles.count ? doubles.count : 1, sizeof(double), 0));
+	size_t at = 0;
+	zval *element;
+	ZEND_HASH_FOREACH_VAL(array, element) {
+		doubles.values[at++] = zval_get_double(element);
+	} ZEND_HASH_FOREACH_END();
+}
+
+bool convert_ordinate_array(HashTable *array, Points &points)
+{
+	size_t ordinates = zend_hash_num_elements(array);
+	points.count = ordinates / 2;
+	points.points = static_cast<PointInfo *>(safe_emalloc(points.count ? points.count : 1, sizeof(PointInfo), 0));
+	size_t at = 0;
+	zval *element;
+	ZEND_HASH_FOREACH_VAL(array, element) {
+		double ordinate = zval_get_double(element);
+		if (at % 2 == 0) {
+			points.points[at / 2].x = ordinate;
+		} else {
+			points.points[at / 2].y = ordinate;
+		}
+		at++;
+	} ZEND_HASH_FOREACH_END();
+	return at % 2 == 0;
+}
+
+ResultArray::ResultArray(zval *target, Wording wording) : array_(target), wording_(wording)
+{
+	array_init(array_);
+}
+
+void ResultArray::finish() const
+{
+	if (failed_) {
+		report(wording_ == Wording::to_be_returned ? "error adding a value to the array to be returned"
+		                                           : "error adding a value to the return array");
+	}
+}
+
+void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording)
+{
+	ResultArray result(return_value, wording);
+	if (list == nullptr) {
+		return;
+	}
+	for (size_t i = 0; i < count && result.add(list[i]); i++) {
+	}
+	for (size_t i = 0; i < count; i++) {
+		MagickRelinquishMemory(list[i]);
+	}
+	MagickRelinquishMemory(list);
+	result.finish();
+}
+
+}

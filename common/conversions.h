@@ -1,0 +1,155 @@
+/* The one place for each argument conversion: enumerations, colours, arrays, and result arrays. */
+#ifndef QUILLET_COMMON_CONVERSIONS_H
+#define QUILLET_COMMON_CONVERSIONS_H
+
+#include "common/errors.h"
+#include "module/enumerations.h"
+
+#include <cstdint>
+
+namespace quillet {
+
+/* Enumerations: a value outside the accepted set is refused with the enumeration's own text. */
+void describe_enum_refusal(Deferred &errors, const Enumeration &enumeration);
+bool check_enum_argument(long value, const Enumeration &enumeration);
+
+template <class E>
+bool check_enum_argument(long value)
+{
+	return check_enum_argument(value, EnumerationOf<E>::value);
+}
+
+/* The channel argument: -1 (its default) selects the library call without a channel. */
+constexpr long no_channel = -1;
+
+inline bool is_channel_argument(long channel)
+{
+	return channel == no_channel || accepts(EnumerationOf<ChannelType>::value, channel);
+}
+
+/*
+ * Colour arguments: a PixelWand resource of either kind is used as it is; any other value is taken
+ * as a colour string and set on a temporary PixelWand that lives for the call.
+ */
+struct ColourTexts {
+	const char *wrong_kind;    /* a format filled with the function name and the position */
+	const char *cannot_create; /* a fixed text */
+};
+
+inline constexpr ColourTexts colour_texts{
+	"%s(): invalid resource type as argument #%d; a PixelWand resource is required",
+	"unable to create necessary PixelWand",
+};
+
+struct Colour {
+	PixelWand *wand = nullptr;
+	bool temporary = false;
+
+	void release()
+	{
+		if (temporary) {
+			DestroyPixelWand(wand);
+			wand = nullptr;
+			temporary = false;
+		}
+	}
+};
+
+/*
+ * Resolves one colour argument. On refusal the errors are composed, not raised: the caller
+ * releases every temporary it holds (this one included) and then raises them.
+ */
+bool resolve_color_argument(zval *arg, int position, bool nullable, const ColourTexts &texts, Colour &colour, Deferred &errors);
+
+/* A float that the library takes as an unsigned count, truncated toward zero. */
+inline size_t truncate_to_size(double value)
+{
+	if (!(value > 0.0)) {
+		return 0;
+	}
+	if (value >= 18446744073709551616.0) {
+		return SIZE_MAX;
+	}
+	return static_cast<size_t>(value);
+}
+
+/* Truncated toward zero to the library's sample type; callers have checked the range. */
+inline Quantum truncate_to_quantum(double value)
+{
+	return static_cast<Quantum>(value);
+}
+
+/* The elements of a PHP array as doubles, in the array's order (keys ignored). */
+struct Doubles {
+	double *values = nullptr;
+	size_t count = 0;
+
+	void release()
+	{
+		if (values != nullptr) {
+			efree(values);
+			values = nullptr;
+		}
+	}
+};
+
+void convert_double_array(HashTable *array, Doubles &doubles);
+
+/* Pairs of ordinates as points, in the array's order; false when the walk ends after an x. */
+struct Points {
+	PointInfo *points = nullptr;
+	size_t count = 0;
+
+	void release()
+	{
+		if (points != nullptr) {
+			efree(points);
+			points = nullptr;
+		}
+	}
+};
+
+bool convert_ordinate_array(HashTable *array, Points &points);
+
+/*
+ * A result array, filled value by value. A refused append stops the filling; the caller releases
+ * what the library handed out and then calls finish(), which reports the refusal.
+ */
+class ResultArray {
+public:
+	enum class Wording { to_be_returned, return_array };
+
+	explicit ResultArray(zval *target, Wording wording = Wording::to_be_returned);
+
+	bool add(zend_long value) { return check(add_next_index_long(array_, value)); }
+	bool add(double value) { return check(add_next_index_double(array_, value)); }
+	bool add(const char *text) { return check(add_next_index_string(array_, text)); }
+	bool add(const char *bytes, size_t length) { return check(add_next_index_stringl(array_, bytes, length)); }
+	bool add(zend_resource *resource) { return check(add_next_index_resource(array_, resource)); }
+	/* Keyed appends cannot be refused by the host. */
+	bool add(const char *key, double value)
+	{
+		add_assoc_double_ex(array_, key, std::strlen(key), value);
+		return !failed_;
+	}
+
+	void finish() const;
+
+private:
+	bool check(zend_result result)
+	{
+		failed_ = failed_ || result == FAILURE;
+		return !failed_;
+	}
+
+	zval *array_;
+	Wording wording_;
+	bool failed_ = false;
+};
+
+/* Copies a library list of texts into a result array and releases the list and its texts. */
+void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording);
+
+}
+
+#endif

@@ -1,0 +1,22 @@
+/*
+ * The calls the library lists as deprecated but still offers, each behind a wrapper of our own so
+ * that the deprecation warning is silenced here and nowhere else.
+ */
+#ifndef QUILLET_COMMON_DEPRECATED_H
+#define QUILLET_COMMON_DEPRECATED_H
+
+#include "php_quillet.h"
+
+namespace quillet::deprecated {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+inline ssize_t MagickGetImageIndex(MagickWand *wand) { return ::MagickGetImageIndex(wand); }
+inline MagickBooleanType MagickSetImageIndex(MagickWand *wand, ssize_t index) { return ::MagickSetImageIndex(wand, index); }
+
+#pragma GCC diagnostic pop
+
+}
+
+#endif

@@ -1,0 +1,10 @@
+#include "common/errors.h"
+
+namespace quillet {
+
+void report(const char *text)
+{
+	zend_error(E_USER_ERROR, "%s(): %s", get_active_function_name(), text);
+}
+
+}

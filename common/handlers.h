@@ -1,0 +1,158 @@
+/*
+ * The handler shapes. Most functions wrap one library call: the argument kinds say how to take
+ * the arguments, and the type of the call's result says how it reaches the script.
+ */
+#ifndef QUILLET_COMMON_HANDLERS_H
+#define QUILLET_COMMON_HANDLERS_H
+
+#include "common/arguments.h"
+#include "common/deprecated.h"
+
+#include <type_traits>
+
+namespace quillet {
+
+namespace detail {
+
+template <class T> inline constexpr bool is_wand_pointer = false;
+template <> inline constexpr bool is_wand_pointer<MagickWand *> = true;
+template <> inline constexpr bool is_wand_pointer<DrawingWand *> = true;
+template <> inline constexpr bool is_wand_pointer<PixelWand *> = true;
+template <> inline constexpr bool is_wand_pointer<PixelIterator *> = true;
+
+template <class Primary>
+inline bool pending(Primary primary)
+{
+	if constexpr (std::is_null_pointer_v<Primary>) {
+		return false;
+	} else {
+		return has_pending_exception(primary);
+	}
+}
+
+}
+
+/* A new wand becomes a resource of its kind; FALSE when there is none or it fails its check. */
+template <class W>
+void deliver_new_wand(zval *return_value, W *wand)
+{
+	if (wand == nullptr) {
+		RETURN_FALSE;
+	}
+	if (register_wand_resource(WandKind<W>::is(wand), wand, return_value, WandKind<W>::kind()) == nullptr) {
+		WandKind<W>::destroy(wand);
+		RETURN_FALSE;
+	}
+}
+
+/* A text: a copy of it; when there is none, FALSE with an exception pending, else "". */
+template <class Primary>
+void deliver_text(zval *return_value, Primary primary, const char *text)
+{
+	if (text != nullptr) {
+		RETVAL_STRING(text);
+	} else if (detail::pending(primary)) {
+		RETVAL_FALSE;
+	} else {
+		RETVAL_EMPTY_STRING();
+	}
+}
+
+/* The return conventions, chosen by the type of the library's result. */
+template <class Primary, class R>
+void deliver(zval *return_value, Primary primary, R result)
+{
+	if constexpr (std::is_same_v<R, MagickBooleanType>) {
+		RETVAL_BOOL(result == MagickTrue);
+	} else if constexpr (std::is_same_v<R, char *>) {
+		deliver_text(return_value, primary, result);
+		if (result != nullptr) {
+			MagickRelinquishMemory(result);
+		}
+	} else if constexpr (std::is_same_v<R, const char *>) {
+		deliver_text(return_value, primary, result);
+	} else if constexpr (detail::is_wand_pointer<R>) {
+		deliver_new_wand(return_value, result);
+	} else if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
+		/* doubles, samples and the library's unsigned quantities */
+		if (detail::pending(primary)) {
+			RETURN_FALSE;
+		}
+		RETVAL_DOUBLE(static_cast<double>(result));
+	} else {
+		static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
+		if (detail::pending(primary)) {
+			RETURN_FALSE;
+		}
+		RETVAL_LONG(static_cast<zend_long>(result));
+	}
+}
+
+template <auto Call, class Held>
+void call_and_deliver(zval *return_value, Held &arguments)
+{
+	arguments.apply([&](auto... values) {
+		if constexpr (std::is_void_v<decltype(Call(values...))>) {
+			Call(values...);
+		} else {
+			deliver(return_value, arguments.primary(), Call(values...));
+		}
+	});
+}
+
+/* One library call with type-string arguments. */
+template <auto Call, class... Args>
+void wrap(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Args...> arguments;
+	if (arguments.take(execute_data)) [[likely]] {
+		call_and_deliver<Call>(return_value, arguments);
+	}
+}
+
+/* One library call with explicit-count arguments: a handle of type W, then colours and numbers. */
+template <auto Call, const char *Usage, class W, class... Args>
+void wrap_counted(INTERNAL_FUNCTION_PARAMETERS)
+{
+	CountedArguments<W, Args...> arguments;
+	if (arguments.take(execute_data, Usage) && arguments.resolve()) {
+		call_and_deliver<Call>(return_value, arguments);
+	}
+}
+
+/* The plain call, or with a channel (the last argument, -1 for none) its channel variant. */
+template <auto Plain, auto Channeled>
+struct channel_variant {
+	template <class W, class... Rest>
+	auto operator()(W wand, Rest... rest) const
+	{
+		constexpr size_t others = sizeof...(Rest) - 1;
+		std::tuple<Rest...> values(rest...);
+		zend_long channel = std::get<others>(values);
+		return [&]<size_t... I>(std::index_sequence<I...>) {
+			if (channel == no_channel) {
+				return Plain(wand, std::get<I>(values)...);
+			}
+			return Channeled(wand, static_cast<ChannelType>(channel), std::get<I>(values)...);
+		}(std::make_index_sequence<others>{});
+	}
+};
+
+/* Destroys the wand at once; every other holder of the resource then sees a closed one. */
+template <class W>
+void destroy_wand(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Handle<W>> arguments;
+	if (arguments.take(execute_data)) {
+		destroy_wand_resource(arguments.template slot<0>().arg);
+		RETVAL_TRUE;
+	}
+}
+
+}
+
+/* A function table entry: every function takes any arguments and checks them itself. */
+extern const zend_internal_arg_info quillet_any_arguments[];
+#define QL_FE(name, ...) {name, __VA_ARGS__, quillet_any_arguments, 1, 0}
+
+#endif

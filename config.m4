@@ -1,0 +1,31 @@
+dnl quillet: procedural access to ImageMagick's MagickWand API.
+PHP_ARG_WITH([quillet],
+  [for quillet support],
+  [AS_HELP_STRING([--with-quillet], [Include quillet, built against ImageMagick 6 MagickWand])],
+  [yes])
+
+if test "$PHP_QUILLET" != "no"; then
+  PKG_CHECK_MODULES([MAGICKWAND], [MagickWand >= 6.9 MagickWand < 7])
+  PHP_EVAL_INCLINE([$MAGICKWAND_CFLAGS])
+  PHP_EVAL_LIBLINE([$MAGICKWAND_LIBS], [QUILLET_SHARED_LIBADD])
+  PHP_SUBST([QUILLET_SHARED_LIBADD])
+
+  PHP_REQUIRE_CXX()
+  PHP_CXX_COMPILE_STDCXX([20], [mandatory], [QUILLET_STDCXX])
+
+  dnl Every source file of the subsystem folders is part of the module.
+  quillet_dirs="module common wand image properties draw pixel"
+  quillet_sources=""
+  for dir in $quillet_dirs; do
+    for file in `cd "$srcdir" && ls $dir/*.cpp 2>/dev/null`; do
+      quillet_sources="$quillet_sources $file"
+    done
+  done
+
+  PHP_NEW_EXTENSION([quillet], [$quillet_sources], [$ext_shared], [],
+    [$QUILLET_STDCXX $MAGICKWAND_CFLAGS -I@ext_srcdir@ -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1],
+    [cxx])
+  for dir in $quillet_dirs; do
+    PHP_ADD_BUILD_DIR([$ext_builddir/$dir])
+  done
+fi

@@ -1,0 +1,111 @@
+/* The module record, the start-up and shutdown hooks and the information table. */
+#include "module/constants.h"
+#include "module/registry.h"
+#include "module/resources.h"
+
+#include "ext/standard/info.h"
+
+#include <cstdio>
+#include <cstring>
+
+#if defined(ZTS) && defined(COMPILE_DL_QUILLET)
+ZEND_TSRMLS_CACHE_DEFINE()
+#endif
+
+namespace quillet {
+namespace {
+
+/* The library takes the memory limit in bytes: 8 MiB. */
+constexpr MagickSizeType memory_limit = 8 * 1024 * 1024;
+
+/* Labels and values of the information table are cut at 2055 characters. */
+constexpr size_t info_buffer_size = 2056;
+
+void print_formats_row()
+{
+	size_t count = 0;
+	char **formats = MagickQueryFormats("*", &count);
+	if (formats == nullptr) {
+		return;
+	}
+	if (count >= 1) {
+		char joined[info_buffer_size];
+		size_t used = std::snprintf(joined, sizeof joined, "%s", formats[0]);
+		for (size_t i = 1; i < count && used < sizeof joined - 1; i++) {
+			used += std::snprintf(joined + used, sizeof joined - used, ", %s", formats[i]);
+		}
+		php_info_print_table_row(2, "Quillet supported image formats", joined);
+	}
+	for (size_t i = 0; i < count; i++) {
+		MagickRelinquishMemory(formats[i]);
+	}
+	MagickRelinquishMemory(formats);
+}
+
+void print_row(const char *package, const char *topic, const char *value)
+{
+	char label[info_buffer_size];
+	std::snprintf(label, sizeof label, "%s %s", package, topic);
+	php_info_print_table_row(2, label, value);
+}
+
+}
+}
+
+using namespace quillet;
+
+static PHP_MINIT_FUNCTION(quillet)
+{
+#if defined(ZTS) && defined(COMPILE_DL_QUILLET)
+	ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+	MagickWandGenesis();
+	if (MagickSetResourceLimit(MemoryResource, memory_limit) != MagickTrue) {
+		zend_error(E_USER_WARNING, "The MagickWand environment's memory resource limit could not be set!");
+	}
+	register_resource_kinds(module_number);
+	size_t range = 0;
+	MagickGetQuantumRange(&range);
+	module_quantum_range = static_cast<double>(range);
+	register_constants(module_number);
+	return SUCCESS;
+}
+
+static PHP_MSHUTDOWN_FUNCTION(quillet)
+{
+	MagickWandTerminus();
+	return SUCCESS;
+}
+
+static PHP_MINFO_FUNCTION(quillet)
+{
+	const char *package = MagickGetPackageName();
+	char value[info_buffer_size];
+
+	php_info_print_table_start();
+	php_info_print_table_header(2, "Quillet Backend Library", package);
+	php_info_print_table_row(2, "Quillet Extension Version", PHP_QUILLET_VERSION);
+	print_row(package, "support", "enabled");
+	print_row(package, "version", MagickGetVersion(nullptr));
+	std::snprintf(value, sizeof value, "%0.0f", module_quantum_range);
+	print_row(package, "QuantumRange (MaxRGB)", value);
+	print_formats_row();
+	php_info_print_table_end();
+}
+
+zend_module_entry quillet_module_entry = {
+	STANDARD_MODULE_HEADER,
+	PHP_QUILLET_NAME,
+	function_table(),
+	PHP_MINIT(quillet),
+	PHP_MSHUTDOWN(quillet),
+	nullptr,
+	nullptr,
+	PHP_MINFO(quillet),
+	PHP_QUILLET_VERSION,
+	STANDARD_MODULE_PROPERTIES,
+};
+
+#ifdef COMPILE_DL_QUILLET
+ZEND_GET_MODULE(quillet)
+#endif

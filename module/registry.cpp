@@ -1,0 +1,30 @@
+#include "module/registry.h"
+#include "common/handlers.h"
+
+#include <vector>
+
+/* "No argument information": any number of arguments of any type, each checked by its handler. */
+extern const zend_internal_arg_info quillet_any_arguments[] = {
+	{reinterpret_cast<const char *>(static_cast<uintptr_t>(0)), ZEND_TYPE_INIT_NONE(0), nullptr},
+	ZEND_ARG_VARIADIC_INFO(0, arguments)
+};
+
+namespace quillet {
+
+const zend_function_entry *function_table()
+{
+	static const std::vector<zend_function_entry> table = [] {
+		std::vector<zend_function_entry> entries;
+		for (const zend_function_entry *folder : {module_functions, common_functions, wand_functions, image_functions,
+		                                          properties_functions, draw_functions, pixel_functions}) {
+			for (const zend_function_entry *entry = folder; entry->fname != nullptr; entry++) {
+				entries.push_back(*entry);
+			}
+		}
+		entries.push_back(zend_function_entry{});
+		return entries;
+	}();
+	return table.data();
+}
+
+}

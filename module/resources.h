@@ -1,0 +1,149 @@
+/* The five resource kinds, the lookup of handles and the registration of new wands. */
+#ifndef QUILLET_MODULE_RESOURCES_H
+#define QUILLET_MODULE_RESOURCES_H
+
+#include "php_quillet.h"
+
+#include <type_traits>
+
+namespace quillet {
+
+/* Process-wide state: written by the start-up hook only, read-only afterwards. */
+extern int le_DrawingWand;
+extern int le_MagickWand;
+extern int le_PixelIterator;
+extern int le_PixelWand;
+extern int le_PixelIteratorPixelWand;
+extern double module_quantum_range;
+
+void register_resource_kinds(int module_number);
+
+/* What a handle argument turned out to be. */
+enum class Lookup { found, other_kind, not_a_resource, stale };
+
+/* Looks the handle up without a word; the caller decides when to report. */
+inline Lookup look_up_wand_resource(zval *arg, int kind, void **out)
+{
+	if (Z_TYPE_P(arg) != IS_RESOURCE) {
+		return Lookup::not_a_resource;
+	}
+	zend_resource *res = Z_RES_P(arg);
+	if (res->type == -1 || res->ptr == nullptr) {
+		return Lookup::stale;
+	}
+	if (res->type != kind) {
+		return Lookup::other_kind;
+	}
+	*out = res->ptr;
+	return Lookup::found;
+}
+
+/* The messages of a failed lookup; another kind is silent, so a caller may try a second one. */
+class Deferred;
+void describe_lookup_failure(Deferred &errors, Lookup outcome, zval *arg);
+void report_lookup_failure(Lookup outcome, zval *arg);
+
+inline bool fetch_wand_resource(zval *arg, int kind, void **out)
+{
+	Lookup outcome = look_up_wand_resource(arg, kind, out);
+	if (outcome != Lookup::found) [[unlikely]] {
+		report_lookup_failure(outcome, arg);
+		return false;
+	}
+	return true;
+}
+
+/* Registers a new wand under a kind (nothing when ok is false); the target, if any, becomes the resource. */
+zend_resource *register_wand_resource(bool ok, void *wand, zval *target, int kind);
+
+/* Deletes a resource at once: its destructor runs and every other holder sees a closed resource. */
+inline void destroy_wand_resource(zval *arg)
+{
+	zend_list_close(Z_RES_P(arg));
+}
+
+/* What the module needs to know of each wand type. */
+template <class W> struct WandKind;
+
+template <> struct WandKind<MagickWand> {
+	static int kind() { return le_MagickWand; }
+	static constexpr const char *required = "function requires a MagickWand resource";
+	static constexpr const char *required_first = "function requires a MagickWand resource as its first argument";
+	static bool is(MagickWand *wand) { return IsMagickWand(wand) == MagickTrue; }
+	static ExceptionType severity(MagickWand *wand) { return MagickGetExceptionType(wand); }
+	static char *describe(MagickWand *wand, ExceptionType *severity) { return MagickGetException(wand, severity); }
+	static void clear(MagickWand *wand) { MagickClearException(wand); }
+	static void destroy(MagickWand *wand) { DestroyMagickWand(wand); }
+};
+
+template <> struct WandKind<DrawingWand> {
+	static int kind() { return le_DrawingWand; }
+	static constexpr const char *required = "function requires a DrawingWand resource";
+	static constexpr const char *required_first = "function requires a DrawingWand resource as its first argument";
+	static bool is(DrawingWand *wand) { return IsDrawingWand(wand) == MagickTrue; }
+	static ExceptionType severity(DrawingWand *wand) { return DrawGetExceptionType(wand); }
+	static char *describe(DrawingWand *wand, ExceptionType *severity) { return DrawGetException(wand, severity); }
+	static void clear(DrawingWand *wand) { DrawClearException(wand); }
+	static void destroy(DrawingWand *wand) { DestroyDrawingWand(wand); }
+};
+
+template <> struct WandKind<PixelWand> {
+	static int kind() { return le_PixelWand; }
+	static constexpr const char *required = "function requires a PixelWand resource";
+	static bool is(PixelWand *wand) { return IsPixelWand(wand) == MagickTrue; }
+	static ExceptionType severity(PixelWand *wand) { return PixelGetExceptionType(wand); }
+	static char *describe(PixelWand *wand, ExceptionType *severity) { return PixelGetException(wand, severity); }
+	static void clear(PixelWand *wand) { PixelClearException(wand); }
+	static void destroy(PixelWand *wand) { DestroyPixelWand(wand); }
+};
+
+template <> struct WandKind<PixelIterator> {
+	static int kind() { return le_PixelIterator; }
+	static constexpr const char *required = "function requires a PixelIterator resource";
+	static bool is(PixelIterator *iterator) { return IsPixelIterator(iterator) == MagickTrue; }
+	static ExceptionType severity(PixelIterator *iterator) { return PixelGetIteratorExceptionType(iterator); }
+	static char *describe(PixelIterator *iterator, ExceptionType *severity) { return PixelGetIteratorException(iterator, severity); }
+	static void clear(PixelIterator *iterator) { PixelClearIteratorException(iterator); }
+	static void destroy(PixelIterator *iterator) { DestroyPixelIterator(iterator); }
+};
+
+/* Which PixelWands a handle may name: any, or only those the script owns (not iterator rows). */
+enum class Rows { accepted, refused };
+
+/*
+ * The validated fetch: the handle names a live resource of W's kind whose pointer passes W's
+ * signature check. A PixelWand is looked for among the script's own, then among iterator rows.
+ * Reports what fetch_wand_resource reports; the caller adds its own resource message.
+ */
+template <class W, Rows rows = Rows::accepted>
+inline W *fetch_wand(zval *arg)
+{
+	void *pointer = nullptr;
+	bool found = fetch_wand_resource(arg, WandKind<W>::kind(), &pointer);
+	if constexpr (std::is_same_v<W, PixelWand> && rows == Rows::accepted) {
+		if (!found) {
+			found = fetch_wand_resource(arg, le_PixelIteratorPixelWand, &pointer);
+		}
+	}
+	W *wand = static_cast<W *>(pointer);
+	return found && WandKind<W>::is(wand) ? wand : nullptr;
+}
+
+/* Clears the wand's pending exception; asking first is cheaper than clearing, which takes locks. */
+template <class W>
+inline void clear_pending_exception(W *wand)
+{
+	if (WandKind<W>::severity(wand) != UndefinedException) [[unlikely]] {
+		WandKind<W>::clear(wand);
+	}
+}
+
+template <class W>
+inline bool has_pending_exception(W *wand)
+{
+	return WandKind<W>::severity(wand) != UndefinedException;
+}
+
+}
+
+#endif

@@ -1,0 +1,30 @@
+/* quillet: procedural access to ImageMagick's MagickWand API for PHP scripts. */
+#ifndef PHP_QUILLET_H
+#define PHP_QUILLET_H
+
+#ifdef HAVE_CONFIG_H
+#include "config.h"
+#endif
+
+#include "php.h"
+
+/* ImageMagick's configuration repeats a few autoconf names that PHP's config.h defines too. */
+#undef PACKAGE_BUGREPORT
+#undef PACKAGE_NAME
+#undef PACKAGE_STRING
+#undef PACKAGE_TARNAME
+#undef PACKAGE_URL
+#undef PACKAGE_VERSION
+#include <wand/MagickWand.h>
+
+#define PHP_QUILLET_NAME "quillet"
+#define PHP_QUILLET_VERSION "1.0.5"
+
+extern zend_module_entry quillet_module_entry;
+#define phpext_quillet_ptr &quillet_module_entry
+
+#if defined(ZTS) && defined(COMPILE_DL_QUILLET)
+ZEND_TSRMLS_CACHE_EXTERN()
+#endif
+
+#endif

@@ -1,0 +1,10 @@
+#include "common/handlers.h"
+#include "module/registry.h"
+
+namespace quillet {
+
+extern const zend_function_entry pixel_functions[] = {
+	ZEND_FE_END
+};
+
+}
