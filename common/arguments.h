@@ -120,6 +120,19 @@ struct Array : ArgumentBase {
 	static HashTable *pass(slot value) { return Z_ARRVAL_P(value); }
 };
 
+/* The validated fetch of a handle with the handler's message on failure; clears the wand's exception. */
+template <class W>
+inline W *take_wand(zval *arg)
+{
+	W *wand = fetch_wand<W>(arg);
+	if (wand == nullptr) [[unlikely]] {
+		report(WandKind<W>::required);
+		return nullptr;
+	}
+	clear_pending_exception(wand);
+	return wand;
+}
+
 /* "r" of any kind, looked at by the handler itself. */
 struct Resource : ArgumentBase {
 	using slot = zval *;
@@ -149,13 +162,8 @@ struct Handle : ArgumentBase {
 	}
 	static bool fetch(slot &value)
 	{
-		value.wand = fetch_wand<W>(value.arg);
-		if (value.wand == nullptr) [[unlikely]] {
-			report(WandKind<W>::required);
-			return false;
-		}
-		clear_pending_exception(value.wand);
-		return true;
+		value.wand = take_wand<W>(value.arg);
+		return value.wand != nullptr;
 	}
 	static W *pass(const slot &value) { return value.wand; }
 };

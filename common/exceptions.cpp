@@ -110,7 +110,7 @@ void typed_exception(INTERNAL_FUNCTION_PARAMETERS)
 
 }
 
-extern const zend_function_entry common_functions[] = {
+extern const zend_function_entry exception_functions[] = {
 	QL_FE("wandgetexception", wand_exception<Query::pair>),
 	QL_FE("wandgetexceptionstring", wand_exception<Query::text>),
 	QL_FE("wandgetexceptiontype", wand_exception<Query::severity>),

@@ -1,10 +1,7 @@
-#include "common/handlers.h"
 #include "module/registry.h"
 
 namespace quillet {
 
-extern const zend_function_entry draw_functions[] = {
-	ZEND_FE_END
-};
+extern const zend_function_entry *const draw_tables[] = {nullptr};
 
 }

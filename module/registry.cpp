@@ -15,10 +15,12 @@ const zend_function_entry *function_table()
 {
 	static const std::vector<zend_function_entry> table = [] {
 		std::vector<zend_function_entry> entries;
-		for (const zend_function_entry *folder : {module_functions, common_functions, wand_functions, image_functions,
-		                                          properties_functions, draw_functions, pixel_functions}) {
-			for (const zend_function_entry *entry = folder; entry->fname != nullptr; entry++) {
-				entries.push_back(*entry);
+		for (const zend_function_entry *const *folder : {module_tables, common_tables, wand_tables, image_tables,
+		                                                 properties_tables, draw_tables, pixel_tables}) {
+			for (const zend_function_entry *const *table = folder; *table != nullptr; table++) {
+				for (const zend_function_entry *entry = *table; entry->fname != nullptr; entry++) {
+					entries.push_back(*entry);
+				}
 			}
 		}
 		entries.push_back(zend_function_entry{});

@@ -1,10 +1,7 @@
-#include "common/handlers.h"
 #include "module/registry.h"
 
 namespace quillet {
 
-extern const zend_function_entry properties_functions[] = {
-	ZEND_FE_END
-};
+extern const zend_function_entry *const properties_tables[] = {nullptr};
 
 }

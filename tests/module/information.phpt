@@ -1,0 +1,42 @@
+--TEST--
+Information table: package rows, quantum range without decimals, formats cut at 2055 characters
+--FILE--
+<?php
+ob_start();
+phpinfo(INFO_MODULES);
+$page = ob_get_clean();
+$start = strpos($page, "\nquillet\n");
+$section = substr($page, $start, strpos($page, "\n\n", $start + 10) - $start);
+$rows = [];
+foreach (explode("\n", trim($section)) as $line) {
+    if (str_contains($line, ' => ')) {
+        [$label, $value] = explode(' => ', $line, 2);
+        $rows[$label] = $value;
+    }
+}
+$package = magickgetpackagename();
+var_dump(array_keys($rows) === [
+    'Quillet Backend Library', 'Quillet Extension Version', "$package support", "$package version",
+    "$package QuantumRange (MaxRGB)", 'Quillet supported image formats',
+]);
+var_dump($rows['Quillet Backend Library'] === $package);
+var_dump($rows['Quillet Extension Version'], $rows["$package support"]);
+var_dump($rows["$package version"] === magickgetversionstring());
+var_dump($rows["$package QuantumRange (MaxRGB)"] === sprintf('%d', QL_QuantumRange));
+
+// the library knows more formats than fit: the row stops at 2055 characters
+$formats = implode(', ', magickqueryformats('*'));
+var_dump(strlen($formats) > 2055);
+var_dump($rows['Quillet supported image formats'] === substr($formats, 0, 2055));
+var_dump(phpversion('quillet'));
+?>
+--EXPECT--
+bool(true)
+bool(true)
+string(5) "1.0.5"
+string(7) "enabled"
+bool(true)
+bool(true)
+bool(true)
+bool(true)
+string(5) "1.0.5"

@@ -1,0 +1,64 @@
+#include "wand/image_format.h"
+
+namespace quillet {
+
+bool ImageFormatFallback::has_own_format(MagickWand *wand)
+{
+	applied_ = false;
+	own_ = MagickGetImageFormat(wand);
+	if (is_usable_format(own_.get())) {
+		return true;
+	}
+	own_.release();
+	return false;
+}
+
+bool ImageFormatFallback::apply(MagickWand *wand, ssize_t index, const char *operation, Deferred &errors)
+{
+	if (has_own_format(wand)) {
+		return true;
+	}
+	LibraryText wand_format(MagickGetFormat(wand));
+	return apply_wand_format(wand, index, operation, wand_format.get(), errors);
+}
+
+bool ImageFormatFallback::apply(MagickWand *wand, ssize_t index, const char *operation, const char *wand_format, Deferred &errors)
+{
+	return has_own_format(wand) || apply_wand_format(wand, index, operation, wand_format, errors);
+}
+
+bool ImageFormatFallback::apply_wand_format(MagickWand *wand, ssize_t index, const char *operation, const char *format, Deferred &errors)
+{
+	if (!is_usable_format(format)) {
+		errors.format("%s: neither the MagickWand resource sent to this function, nor its current active image (index %ld) "
+		              "had an image format set (via MagickSetFormat() or MagickSetImageFormat()); the function checks for the "
+		              "current active image's image format, and then for the MagickWand's image format -- one of them must "
+		              "be set in order for %s to continue",
+			static_cast<long>(index), operation);
+		return false;
+	}
+	if (MagickSetImageFormat(wand, format) != MagickTrue) {
+		QL_COMPOSE_API_EXCEPTION(errors, wand,
+			"%s(): C API unable to set the format of the image at index %ld to the MagickWand's set image format \"%s\"",
+			static_cast<long>(index), format);
+		return false;
+	}
+	applied_ = true;
+	return true;
+}
+
+bool ImageFormatFallback::restore(MagickWand *wand, ssize_t index, Deferred &errors)
+{
+	if (!applied_) {
+		return true;
+	}
+	applied_ = false;
+	if (MagickSetImageFormat(wand, nullptr) != MagickTrue) {
+		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API unable to set the image at MagickWand index %ld back to its original image format",
+			static_cast<long>(index));
+		return false;
+	}
+	return true;
+}
+
+}

@@ -1,0 +1,225 @@
+/* Encoding images in memory: blobs as strings, echoed to the output, or sent to the client. */
+#include "wand/image_format.h"
+
+#include "SAPI.h"
+
+namespace quillet {
+namespace {
+
+enum class Delivery { get, echo, display };
+
+struct Blob {
+	unsigned char *bytes = nullptr;
+	size_t length = 0;
+
+	~Blob()
+	{
+		if (bytes != nullptr) {
+			MagickRelinquishMemory(bytes);
+		}
+	}
+};
+
+/* The mime type of a format; false after composing the refusal. */
+bool find_mime_type(const char *format, LibraryText &mime, Deferred &errors)
+{
+	mime = MagickToMime(format);
+	if (mime.empty()) {
+		errors.format("%s(): a mime-type for the specified image format (%s) could not be found", format);
+		return false;
+	}
+	return true;
+}
+
+void send_content_type(const char *mime)
+{
+	char line[100];
+	sapi_header_line header{};
+	header.line = line;
+	header.line_len = std::min<size_t>(std::snprintf(line, sizeof line, "Content-type: %s", mime), sizeof line - 1);
+	header.response_code = 200;
+	sapi_header_op(SAPI_HEADER_REPLACE, &header);
+}
+
+/*
+ * Hands the blob over: as the result, or written to the output (after the header, when displayed).
+ * False when there was nothing to write; the reason is then composed.
+ */
+bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const Blob &blob, const char *mime, Deferred &errors)
+{
+	if (delivery == Delivery::get) {
+		if (blob.bytes != nullptr) {
+			RETVAL_STRINGL(reinterpret_cast<const char *>(blob.bytes), blob.length);
+		} else if (has_pending_exception(wand)) {
+			RETVAL_FALSE;
+		} else {
+			RETVAL_EMPTY_STRING();
+		}
+		return true;
+	}
+	if (blob.bytes == nullptr || blob.length < 1) {
+		if (!has_pending_exception(wand)) {
+			errors.format("%s(): an unknown error occurred; the image BLOB to be output was empty");
+			return false;
+		}
+		ExceptionType severity;
+		LibraryText reason(MagickGetException(wand, &severity));
+		if (reason.empty()) {
+			errors.format("%s(): an unknown exception occurred");
+		} else {
+			errors.format("%s(): a MagickWand exception occurred: %s", reason.get());
+		}
+		return false;
+	}
+	if (delivery == Delivery::display) {
+		send_content_type(mime);
+	}
+	php_write(blob.bytes, blob.length);
+	RETVAL_TRUE;
+	return true;
+}
+
+/* The current image in its own format, else the wand's. */
+bool encode_image(zval *return_value, MagickWand *wand, ssize_t index, Delivery delivery, const char *operation, Deferred &errors)
+{
+	ImageFormatFallback format;
+	if (!format.apply(wand, index, operation, errors)) {
+		return false;
+	}
+	LibraryText mime;
+	if (delivery == Delivery::display) {
+		LibraryText in_force(MagickGetImageFormat(wand));
+		if (!find_mime_type(in_force.shown(), mime, errors)) {
+			return false;
+		}
+	}
+	/* the library replaces the image's file name while encoding */
+	LibraryText kept(MagickGetImageFilename(wand));
+	Blob blob;
+	blob.bytes = MagickGetImageBlob(wand, &blob.length);
+	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
+	if (delivered || delivery == Delivery::get) {
+		if (!kept.empty()) {
+			MagickSetImageFilename(wand, kept.get());
+		}
+		return format.restore(wand, index, errors) && delivered;
+	}
+	return false;
+}
+
+/* Every image, in the wand's format. */
+bool encode_images(zval *return_value, MagickWand *wand, Delivery delivery, const char *unformatted, Deferred &errors)
+{
+	LibraryText mime;
+	{
+		LibraryText wand_format(MagickGetFormat(wand));
+		if (!is_usable_format(wand_format.get())) {
+			errors.fixed(unformatted);
+			return false;
+		}
+		if (delivery == Delivery::display && !find_mime_type(wand_format.get(), mime, errors)) {
+			return false;
+		}
+	}
+	LibraryText kept(MagickGetFilename(wand));
+	Blob blob;
+	blob.bytes = MagickGetImagesBlob(wand, &blob.length);
+	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
+	if ((delivered || delivery == Delivery::get) && !kept.empty()) {
+		MagickSetFilename(wand, kept.get());
+	}
+	return delivered;
+}
+
+/* The common start: a wand without images answers FALSE. */
+template <Delivery delivery, const char *operation>
+void image_blob(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	MagickWand *wand = arguments.primary();
+	ssize_t index = deprecated::MagickGetImageIndex(wand);
+	if (has_pending_exception(wand)) {
+		RETURN_FALSE;
+	}
+	MagickClearException(wand);
+	Deferred errors;
+	if (!encode_image(return_value, wand, index, delivery, operation, errors)) {
+		errors.raise();
+	}
+}
+
+template <Delivery delivery, const char *unformatted>
+void images_blob(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	MagickWand *wand = arguments.primary();
+	deprecated::MagickGetImageIndex(wand);
+	if (has_pending_exception(wand)) {
+		RETURN_FALSE;
+	}
+	MagickClearException(wand);
+	Deferred errors;
+	if (!encode_images(return_value, wand, delivery, unformatted, errors)) {
+		errors.raise();
+	}
+}
+
+/* The mime type of the image's or the wand's format; a notice when there is none to look up. */
+template <char *(*Format)(MagickWand *), const char *asked>
+void mime_type(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	Deferred errors;
+	{
+		LibraryText format(Format(arguments.primary()));
+		if (!is_usable_format(format.get())) {
+			char shown[MaxTextExtent];
+			std::snprintf(shown, sizeof shown, "%s", format.shown());
+			format.release();
+			noticef("%s(): a format may need to be set; the format returned by the %s function was \"%s\"", asked, shown);
+			return;
+		}
+		LibraryText mime;
+		if (find_mime_type(format.get(), mime, errors)) {
+			RETVAL_STRING(mime.get());
+		}
+	}
+	errors.raise();
+}
+
+constexpr char get_image_blob[] = "MagickGetImageBlob()";
+constexpr char echo_image_blob[] = "MagickEchoImageBlob()";
+constexpr char display_image[] = "MagickDisplayImage()";
+constexpr char get_images_blob[] = "the MagickWand resource sent to this function did not have an image format set (via "
+	"MagickSetFormat()); the MagickWand's image format must be set in order for MagickGetImagesBlob() to continue";
+constexpr char echo_images_blob[] = "the MagickWand resource sent to this function did not have an image format set (via "
+	"MagickSetFormat()); the MagickWand's image format must be set in order for MagickEchoImagesBlob() to continue";
+constexpr char display_images[] = "the MagickWand resource sent to this function did not have an image format set (via "
+	"MagickSetFormat()); the MagickWand's image format must be set in order for this MagickDisplayImages() to continue";
+constexpr char image_format_getter[] = "MagickGetImageFormat()";
+constexpr char wand_format_getter[] = "MagickGetFormat()";
+
+}
+
+extern const zend_function_entry output_functions[] = {
+	QL_FE("magickgetimageblob", image_blob<Delivery::get, get_image_blob>),
+	QL_FE("magickechoimageblob", image_blob<Delivery::echo, echo_image_blob>),
+	QL_FE("magickdisplayimage", image_blob<Delivery::display, display_image>),
+	QL_FE("magickgetimagesblob", images_blob<Delivery::get, get_images_blob>),
+	QL_FE("magickechoimagesblob", images_blob<Delivery::echo, echo_images_blob>),
+	QL_FE("magickdisplayimages", images_blob<Delivery::display, display_images>),
+	QL_FE("magickgetimagemimetype", mime_type<MagickGetImageFormat, image_format_getter>),
+	QL_FE("magickgetmimetype", mime_type<MagickGetFormat, wand_format_getter>),
+	ZEND_FE_END
+};
+
+}

@@ -1,0 +1,170 @@
+/* Reading images into a MagickWand: files (with format prefixes), blobs, pings. */
+#include "common/file_policy.h"
+#include "common/handlers.h"
+
+namespace quillet {
+namespace {
+
+/* The index the first image read will take: after the current image, or 0 in an empty wand. */
+ssize_t index_after_current(MagickWand *wand)
+{
+	ssize_t index = deprecated::MagickGetImageIndex(wand);
+	return has_pending_exception(wand) ? index : index + 1;
+}
+
+/*
+ * The read routine. The position ends on the last image of the list (a name without prefix) or on
+ * the last image read (a prefixed name); a wand that was empty takes over the first image's format.
+ * False when the read failed: refusals and prefixed failures are composed into the errors, plain
+ * failures stay on the wand.
+ */
+bool read_image(MagickWand *wand, const char *name, Deferred &errors)
+{
+	ReadName target;
+	if (!check_read_name(name, target, errors)) {
+		return false;
+	}
+	if (!target.prefixed()) {
+		bool was_empty = MagickGetNumberImages(wand) < 1;
+		ssize_t start = was_empty ? 0 : index_after_current(wand);
+		if (MagickReadImage(wand, target.resolved.path) != MagickTrue) {
+			return false;
+		}
+		if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
+			if (was_empty) {
+				char *format = MagickGetImageFormat(wand);
+				if (format != nullptr && format[0] != '\0' && format[0] != '*') {
+					MagickSetFormat(wand, format);
+				}
+				if (format != nullptr) {
+					MagickRelinquishMemory(format);
+				}
+			}
+			while (MagickNextImage(wand) == MagickTrue) {
+			}
+		}
+		MagickClearException(wand);
+		return true;
+	}
+	ssize_t start = index_after_current(wand);
+	size_t before = MagickGetNumberImages(wand);
+	if (MagickReadImage(wand, target.library_name) != MagickTrue) {
+		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot read the format \"%s\"", name);
+		return false;
+	}
+	if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
+		size_t added = MagickGetNumberImages(wand) - before;
+		for (size_t step = 1; step < added && MagickNextImage(wand) == MagickTrue; step++) {
+		}
+	}
+	MagickClearException(wand);
+	return true;
+}
+
+/* An array of names, refused before the wand is looked at when it is empty. */
+struct ImageNames : Array {
+	static bool before(slot &value)
+	{
+		if (zend_hash_num_elements(Z_ARRVAL_P(value)) < 1) {
+			reportf("%s(): function requires an array containing at least 1 image filename");
+			return false;
+		}
+		return true;
+	}
+};
+
+void magickreadimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, name] = arguments.values();
+	Deferred errors;
+	if (read_image(wand, name, errors)) {
+		RETURN_TRUE;
+	}
+	errors.raise();
+}
+
+void magickreadimages(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, ImageNames> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, names] = arguments.values();
+	int read = 0;
+	zval *element;
+	ZEND_HASH_FOREACH_VAL(names, element) {
+		zend_string *spare;
+		zend_string *name = zval_get_tmp_string(element, &spare);
+		Deferred errors;
+		bool ok = ZSTR_LEN(name) > 0 && read_image(wand, ZSTR_VAL(name), errors);
+		bool empty = ZSTR_LEN(name) == 0;
+		zend_tmp_string_release(spare);
+		if (!ok) {
+			if (empty) {
+				reportf("%s(): image filename at index %d of argument array was empty", read);
+			}
+			errors.raise();
+			return;
+		}
+		read++;
+	} ZEND_HASH_FOREACH_END();
+	RETURN_TRUE;
+}
+
+void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Blob> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, bytes, length] = arguments.values();
+	if (MagickReadImageBlob(wand, bytes, length) != MagickTrue) {
+		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
+		return;
+	}
+	MagickClearException(wand);
+	MagickResetIterator(wand);
+	RETURN_TRUE;
+}
+
+void magickpingimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, name] = arguments.values();
+	ResolvedName resolved;
+	if (!check_file_access(name, resolved)) {
+		reportf("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
+		RETURN_FALSE;
+	}
+	MagickWand *wand = take_wand<MagickWand>(handle);
+	if (wand != nullptr) {
+		RETURN_BOOL(MagickPingImage(wand, resolved.path) == MagickTrue);
+	}
+}
+
+void not_yet_implemented(INTERNAL_FUNCTION_PARAMETERS)
+{
+	reportf("%s(): This function is not yet implemented");
+}
+
+}
+
+extern const zend_function_entry reading_functions[] = {
+	QL_FE("magickreadimage", magickreadimage),
+	QL_FE("magickreadimages", magickreadimages),
+	QL_FE("magickreadimageblob", magickreadimageblob),
+	QL_FE("magickpingimage", magickpingimage),
+	/* one stub answers for both */
+	QL_FE("magickreadimagefile", not_yet_implemented),
+	QL_FE("magickwriteimagefile", not_yet_implemented),
+	ZEND_FE_END
+};
+
+}
