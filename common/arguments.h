@@ -103,6 +103,18 @@ struct StringOrNull : String {
 	static const char *pass(slot value) { return length(value) == 0 ? nullptr : ZSTR_VAL(value); }
 };
 
+/* "s" naming an image format, refused before the handles when shorter than two characters. */
+struct FormatName : String {
+	static bool before(slot &value)
+	{
+		if (length(value) < 2) {
+			reportf("%s(): \"%s\" is not a valid image format; it is too short", pass(value));
+			return false;
+		}
+		return true;
+	}
+};
+
 /* "s" of any bytes, handed over as its bytes and its length. */
 struct Blob : NonEmptyString {
 	static std::pair<const void *, size_t> pass(slot value) { return {ZSTR_VAL(value), ZSTR_LEN(value)}; }

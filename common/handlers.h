@@ -138,6 +138,18 @@ struct channel_variant {
 	}
 };
 
+/* A format getter: a format that cannot be used (empty, or a pattern such as "*") counts as none. */
+template <char *(*Getter)(MagickWand *)>
+char *usable_format(MagickWand *wand)
+{
+	char *format = Getter(wand);
+	if (format != nullptr && (format[0] == '\0' || format[0] == '*')) {
+		MagickRelinquishMemory(format);
+		return nullptr;
+	}
+	return format;
+}
+
 /* Destroys the wand at once; every other holder of the resource then sees a closed one. */
 template <class W>
 void destroy_wand(INTERNAL_FUNCTION_PARAMETERS)

@@ -1,7 +1,11 @@
+/* The tables of this folder's functions. */
 #include "module/registry.h"
 
 namespace quillet {
 
-extern const zend_function_entry *const properties_tables[] = {nullptr};
+extern const zend_function_entry wand_setting_functions[];
+extern const zend_function_entry image_attribute_functions[];
+
+extern const zend_function_entry *const properties_tables[] = {wand_setting_functions, image_attribute_functions, nullptr};
 
 }
