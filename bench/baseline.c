@@ -1,0 +1,173 @@
+/*
+ * The limit: the benchmark workloads as plain MagickWand calls, with no binding in between.
+ *
+ *   baseline version                                 prints the library's version
+ *   baseline make BIG.jpg MEDIUM.png SMALL.png      writes the input images
+ *   baseline WORKLOAD LIMIT COUNT [ARGUMENTS...]     sets the memory limit (bytes), runs the
+ *                                                    workload's loop COUNT times and prints
+ *                                                    the seconds the loop took
+ *
+ * The workloads and their arguments are those of bench/harness.php.
+ */
+#include <wand/MagickWand.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+static MagickWand *wand;
+static PixelWand *pixel;
+static char **arguments;
+static volatile double sink;
+
+static void fail(const char *what)
+{
+	ExceptionType severity;
+	char *reason = wand != NULL ? MagickGetException(wand, &severity) : NULL;
+	fprintf(stderr, "baseline: %s failed: %s\n", what, reason != NULL ? reason : "");
+	exit(1);
+}
+
+static void read_input(void)
+{
+	wand = NewMagickWand();
+	if (MagickReadImage(wand, arguments[0]) != MagickTrue) {
+		fail("reading the input");
+	}
+}
+
+static void new_pixel(void)
+{
+	pixel = NewPixelWand();
+}
+
+static void nothing(void)
+{
+}
+
+static void count_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		sink = MagickGetNumberImages(wand);
+	}
+}
+
+static void width_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		sink = MagickGetImageWidth(wand);
+	}
+}
+
+static void colour_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		PixelSetColor(pixel, arguments[0]);
+		sink = PixelGetRed(pixel);
+	}
+}
+
+static void thumbnail_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *thumbnail = NewMagickWand();
+		if (MagickReadImage(thumbnail, arguments[0]) != MagickTrue
+			|| MagickResizeImage(thumbnail, 300, 200, LanczosFilter, 1.0) != MagickTrue
+			|| MagickWriteImage(thumbnail, arguments[1]) != MagickTrue) {
+			wand = thumbnail;
+			fail("the thumbnail");
+		}
+		DestroyMagickWand(thumbnail);
+	}
+}
+
+static void blob_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		size_t length = 0;
+		unsigned char *blob = MagickGetImageBlob(wand, &length);
+		if (blob == NULL) {
+			fail("encoding");
+		}
+		sink = (double) length;
+		MagickRelinquishMemory(blob);
+	}
+}
+
+static const struct {
+	const char *name;
+	void (*setup)(void);
+	void (*loop)(long count);
+} workloads[] = {
+	{"count", read_input, count_loop},
+	{"width", read_input, width_loop},
+	{"colour", new_pixel, colour_loop},
+	{"thumbnail", nothing, thumbnail_loop},
+	{"blob", read_input, blob_loop},
+};
+
+static double seconds(void)
+{
+	struct timespec now;
+	clock_gettime(CLOCK_MONOTONIC, &now);
+	return (double) now.tv_sec + (double) now.tv_nsec / 1e9;
+}
+
+/* Gradient and noise, so that compressed files have the size of photographs. */
+static void write_image(const char *name, size_t columns, size_t rows)
+{
+	wand = NewMagickWand();
+	if (MagickSetSize(wand, columns, rows) != MagickTrue
+		|| MagickReadImage(wand, "gradient:#1d4e89-#f2c14e") != MagickTrue
+		|| MagickSetImageDepth(wand, 8) != MagickTrue
+		|| MagickSetImageArtifact(wand, "attenuate", "0.3") != MagickTrue
+		|| MagickAddNoiseImage(wand, GaussianNoise) != MagickTrue
+		|| MagickWriteImage(wand, name) != MagickTrue) {
+		fail(name);
+	}
+	wand = DestroyMagickWand(wand);
+}
+
+static int usage(void)
+{
+	fprintf(stderr, "usage: baseline version\n"
+	                "       baseline make BIG.jpg MEDIUM.png SMALL.png\n"
+	                "       baseline count|width|colour|thumbnail|blob LIMIT COUNT [ARGUMENTS...]\n");
+	return 2;
+}
+
+int main(int argc, char **argv)
+{
+	if (argc < 2) {
+		return usage();
+	}
+	MagickWandGenesis();
+	if (strcmp(argv[1], "version") == 0) {
+		printf("%s\n", MagickGetVersion(NULL));
+		return 0;
+	}
+	if (strcmp(argv[1], "make") == 0 && argc == 5) {
+		write_image(argv[2], 3000, 2000);
+		write_image(argv[3], 1000, 1000);
+		write_image(argv[4], 64, 64);
+		MagickWandTerminus();
+		return 0;
+	}
+	for (size_t w = 0; argc >= 4 && w < sizeof workloads / sizeof workloads[0]; w++) {
+		if (strcmp(argv[1], workloads[w].name) != 0) {
+			continue;
+		}
+		if (MagickSetResourceLimit(MemoryResource, strtoull(argv[2], NULL, 10)) != MagickTrue) {
+			fail("setting the memory limit");
+		}
+		arguments = argv + 4;
+		workloads[w].setup();
+		double start = seconds();
+		workloads[w].loop(atol(argv[3]));
+		printf("%.6f\n", seconds() - start);
+		MagickWandTerminus();
+		return 0;
+	}
+	return usage();
+}

@@ -1,0 +1,51 @@
+<?php
+/*
+ * What both PHP sides share: the command line and the timing.
+ *
+ *   php SIDE.php WORKLOAD LIMIT COUNT [ARGUMENTS...]
+ *
+ * sets the memory limit (bytes), prepares the workload, runs its loop COUNT times and prints
+ * the seconds the loop took, or "pending" when the side lacks a function the workload calls
+ * (it exits with 3 then). A side gives, for each workload, a function that takes the
+ * ARGUMENTS, prepares what the loop needs and returns the loop, a function of COUNT.
+ *
+ *   count IMAGE              the number of images of a wand holding IMAGE
+ *   width IMAGE              the width of that image
+ *   colour COLOUR            a PixelWand set to COLOUR, its red channel read back
+ *   thumbnail INPUT OUTPUT   read INPUT, resize to 300x200 (Lanczos, blur 1), write OUTPUT
+ *   blob IMAGE               IMAGE encoded to a string in its own format
+ *   loop                     PHP's own loop, with nothing in it
+ */
+
+function run_side(array $workloads, callable $set_memory_limit): void
+{
+	global $argv;
+	if (count($argv) < 4 || !isset($workloads[$argv[1]])) {
+		fwrite(STDERR, "usage: php {$argv[0]} " . implode('|', array_keys($workloads)) . " LIMIT COUNT [ARGUMENTS...]\n");
+		exit(2);
+	}
+	[, $workload, $limit, $count] = $argv;
+	$set_memory_limit((int) $limit);
+	try {
+		$loop = $workloads[$workload](...array_slice($argv, 4));
+		$start = hrtime(true);
+		$loop((int) $count);
+		$elapsed = hrtime(true) - $start;
+	} catch (Error $error) {
+		if (!str_starts_with($error->getMessage(), 'Call to undefined function')) {
+			throw $error;
+		}
+		fwrite(STDERR, $error->getMessage() . "\n");
+		echo "pending\n";
+		exit(3);
+	}
+	printf("%.6f\n", $elapsed / 1e9);
+}
+
+function empty_loop(): Closure
+{
+	return function (int $count): void {
+		for ($i = 0; $i < $count; $i++) {
+		}
+	};
+}

@@ -1,0 +1,60 @@
+<?php
+/* The imagick side of the workloads (see harness.php). */
+require __DIR__ . '/harness.php';
+
+function read_imagick(string $image): Imagick
+{
+	$imagick = new Imagick();
+	$imagick->readImage($image);
+	return $imagick;
+}
+
+run_side([
+	'count' => function (string $image): Closure {
+		$imagick = read_imagick($image);
+		return function (int $count) use ($imagick): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick->getNumberImages();
+			}
+		};
+	},
+	'width' => function (string $image): Closure {
+		$imagick = read_imagick($image);
+		return function (int $count) use ($imagick): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick->getImageWidth();
+			}
+		};
+	},
+	'colour' => function (string $colour): Closure {
+		$pixel = new ImagickPixel();
+		return function (int $count) use ($pixel, $colour): void {
+			for ($i = 0; $i < $count; $i++) {
+				$pixel->setColor($colour);
+				$pixel->getColorValue(Imagick::COLOR_RED);
+			}
+		};
+	},
+	'thumbnail' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$imagick->resizeImage(300, 200, Imagick::FILTER_LANCZOS, 1.0);
+				$imagick->writeImage($output);
+				$imagick->destroy();
+			}
+		};
+	},
+	'blob' => function (string $image): Closure {
+		$imagick = read_imagick($image);
+		return function (int $count) use ($imagick): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick->getImageBlob();
+			}
+		};
+	},
+	'loop' => fn () => empty_loop(),
+], function (int $limit): void {
+	Imagick::setResourceLimit(Imagick::RESOURCETYPE_MEMORY, $limit);
+});

@@ -1,0 +1,63 @@
+<?php
+/* The quillet side of the workloads (see harness.php). */
+require __DIR__ . '/harness.php';
+
+function read_wand(string $image)
+{
+	$wand = newmagickwand();
+	magickreadimage($wand, $image);
+	return $wand;
+}
+
+run_side([
+	'count' => function (string $image): Closure {
+		$wand = read_wand($image);
+		return function (int $count) use ($wand): void {
+			for ($i = 0; $i < $count; $i++) {
+				magickgetnumberimages($wand);
+			}
+		};
+	},
+	'width' => function (string $image): Closure {
+		$wand = read_wand($image);
+		return function (int $count) use ($wand): void {
+			for ($i = 0; $i < $count; $i++) {
+				magickgetimagewidth($wand);
+			}
+		};
+	},
+	'colour' => function (string $colour): Closure {
+		$pixel = newpixelwand();
+		return function (int $count) use ($pixel, $colour): void {
+			for ($i = 0; $i < $count; $i++) {
+				pixelsetcolor($pixel, $colour);
+				pixelgetred($pixel);
+			}
+		};
+	},
+	'thumbnail' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				magickreadimage($wand, $input);
+				magickresizeimage($wand, 300, 200, QL_LanczosFilter, 1.0);
+				magickwriteimage($wand, $output);
+				destroymagickwand($wand);
+			}
+		};
+	},
+	'blob' => function (string $image): Closure {
+		$wand = read_wand($image);
+		return function (int $count) use ($wand): void {
+			for ($i = 0; $i < $count; $i++) {
+				magickgetimageblob($wand);
+			}
+		};
+	},
+	'loop' => fn () => empty_loop(),
+], function (int $limit): void {
+	/* start-up has set 8 MiB: only a raise is asked for */
+	if ($limit != magickgetresourcelimit(QL_MemoryResource)) {
+		magicksetresourcelimit(QL_MemoryResource, $limit);
+	}
+});
