@@ -1,0 +1,348 @@
+<?php
+/*
+ * Runs every workload on every side, prints the table of results and writes it, with the machine
+ * it ran on, into docs/benchmarks.md. bench/run sets the machine up and builds the sides first.
+ *
+ * Instructions: callgrind counts a side at two iteration counts; the difference, divided by the
+ * difference of the counts, is the cost of one iteration, loop included and start-up excluded.
+ * These runs go first, as many at once as there are cores.
+ *
+ * Times: then, one run after the other, each round runs every side once (in a rotating order);
+ * a side's figure is the median, over the rounds, of its time divided by the C side's time in
+ * the same round.
+ */
+
+const ROOT = __DIR__ . '/..';
+const WORK = __DIR__ . '/work';
+const DOCUMENT = ROOT . '/docs/benchmarks.md';
+const ROUNDS = 9;
+
+/* The memory limit quillet's start-up sets, and the policy's maximum on Debian (policy.xml). */
+const DEFAULT_LIMIT = 8388608;
+const RAISED_LIMIT = 268435456;
+
+const BIG_JPEG = WORK . '/big.jpg';
+const MEDIUM_PNG = WORK . '/medium.png';
+const SMALL_PNG = WORK . '/small.png';
+const THUMBNAIL = WORK . '/thumbnail.jpg';
+
+function sides(): array
+{
+	$php = [PHP_BINARY, '-n', '-d'];
+	return [
+		'C' => [WORK . '/baseline'],
+		'imagick' => [...$php, 'extension=imagick.so', __DIR__ . '/imagick.php'],
+		'quillet' => [...$php, 'extension=' . realpath(ROOT . '/modules/quillet.so'), __DIR__ . '/quillet.php'],
+	];
+}
+
+function convert(int $limit, string ...$arguments): array
+{
+	return [trim(shell_exec('command -v convert-im6.q16')), '-limit', 'memory', (string) $limit, ...$arguments];
+}
+
+/*
+ * The workloads: "count" iterations make a timed run, "callgrind" are the two counts of the
+ * instruction runs, "goal" is quillet's (on instructions per iteration or on time against C),
+ * and "convert" is one iteration of the convert side, where it applies.
+ */
+function workloads(): array
+{
+	$thumbnail = [BIG_JPEG, '-filter', 'Lanczos', '-resize', '300x200!', THUMBNAIL];
+	return [
+		['title' => '1, number of images', 'workload' => 'count', 'arguments' => [SMALL_PNG],
+			'count' => 20000000, 'callgrind' => [100000, 300000], 'goal' => ['instructions' => 300]],
+		['title' => '1, image width', 'workload' => 'width', 'arguments' => [SMALL_PNG],
+			'count' => 20000000, 'callgrind' => [100000, 300000], 'goal' => ['instructions' => 300]],
+		['title' => '2, colour "#ff8000"', 'workload' => 'colour', 'arguments' => ['#ff8000'],
+			'count' => 10000000, 'callgrind' => [100000, 300000], 'goal' => ['instructions' => 1000]],
+		['title' => '3, thumbnail, 8 MiB limit', 'workload' => 'thumbnail', 'arguments' => [BIG_JPEG, THUMBNAIL],
+			'limit' => DEFAULT_LIMIT, 'count' => 5, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
+			'convert' => convert(DEFAULT_LIMIT, ...$thumbnail)],
+		['title' => '3, thumbnail, 256 MiB limit', 'workload' => 'thumbnail', 'arguments' => [BIG_JPEG, THUMBNAIL],
+			'limit' => RAISED_LIMIT, 'count' => 5, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
+			'convert' => convert(RAISED_LIMIT, ...$thumbnail)],
+		['title' => '4, 1000x1000 PNG to a blob', 'workload' => 'blob', 'arguments' => [MEDIUM_PNG],
+			'count' => 6, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
+			'convert' => convert(DEFAULT_LIMIT, MEDIUM_PNG, 'png:-')],
+	];
+}
+
+/* PHP's loop with nothing in it, counted like the workloads. */
+function empty_loop(): array
+{
+	return ['workload' => 'loop', 'arguments' => [], 'callgrind' => [100000, 300000]];
+}
+
+function progress(string $text): void
+{
+	fwrite(STDERR, "$text\n");
+}
+
+/*
+ * Runs the commands, as many at once as "parallel"; their standard outputs by key, null for a
+ * command that exits with 3 (a side that lacks a function the workload calls).
+ */
+function run_all(array $commands, int $parallel = 1): array
+{
+	$queue = $commands;
+	$running = [];
+	$outputs = [];
+	while ($queue || $running) {
+		while ($queue && count($running) < $parallel) {
+			$key = array_key_first($queue);
+			$running[$key] = proc_open(array_shift($queue), [1 => ['file', WORK . "/$key.out", 'w'], 2 => ['file', WORK . "/$key.err", 'w']], $pipes);
+		}
+		usleep(10000);
+		foreach ($running as $key => $process) {
+			$status = proc_get_status($process);
+			if ($status['running']) {
+				continue;
+			}
+			proc_close($process);
+			unset($running[$key]);
+			if ($status['exitcode'] !== 0 && $status['exitcode'] !== 3) {
+				fwrite(STDERR, implode(' ', $commands[$key]) . " failed ({$status['exitcode']}):\n" . file_get_contents(WORK . "/$key.err"));
+				exit(1);
+			}
+			$outputs[$key] = $status['exitcode'] === 3 ? null : file_get_contents(WORK . "/$key.out");
+		}
+	}
+	return $outputs;
+}
+
+function run(array $command): ?string
+{
+	return run_all(['run' => $command])['run'];
+}
+
+function side_command(array $side, array $row, int $count): array
+{
+	return [...$side, $row['workload'], (string) ($row['limit'] ?? DEFAULT_LIMIT), (string) $count, ...$row['arguments']];
+}
+
+/* Instructions per iteration of each [row key][side]: null for a pending side. */
+function count_instructions(array $rows): array
+{
+	$commands = [];
+	foreach ($rows as $key => $row) {
+		foreach (sides() as $name => $side) {
+			if ($row['workload'] === 'loop' && $name !== 'quillet') {
+				continue;
+			}
+			foreach ($row['callgrind'] as $i => $count) {
+				$job = "callgrind-$key-$name-$i";
+				/* these runs go side by side: each writes its own thumbnail */
+				$own = ['arguments' => str_replace(THUMBNAIL, WORK . "/$job.jpg", $row['arguments'])] + $row;
+				$commands[$job] = ['valgrind', '--tool=callgrind', '--dump-instr=no', '--callgrind-out-file=' . WORK . "/$job.callgrind",
+					...side_command($side, $own, $count)];
+			}
+		}
+	}
+	$parallel = max(1, (int) shell_exec('nproc'));
+	progress(count($commands) . " callgrind runs, $parallel at once");
+	$outputs = run_all($commands, $parallel);
+
+	$instructions = [];
+	foreach ($rows as $key => $row) {
+		foreach (sides() as $name => $side) {
+			$totals = [];
+			foreach (array_keys($row['callgrind']) as $i) {
+				$job = "callgrind-$key-$name-$i";
+				if (isset($outputs[$job])) {
+					preg_match('/^summary: (\d+)$/m', file_get_contents(WORK . "/$job.callgrind"), $match);
+					$totals[] = (int) $match[1];
+				}
+			}
+			[$low, $high] = $row['callgrind'];
+			$instructions[$key][$name] = count($totals) === 2 ? ($totals[1] - $totals[0]) / ($high - $low) : null;
+		}
+	}
+	return $instructions;
+}
+
+/* Seconds of one timed run of a side; null when it is pending. */
+function time_side(array $side, array $row): ?float
+{
+	$output = run(side_command($side, $row, $row['count']));
+	return $output === null ? null : (float) $output;
+}
+
+/* Seconds of "count" runs of the convert command, its start-up included. */
+function time_convert(array $row): float
+{
+	$start = hrtime(true);
+	for ($i = 0; $i < $row['count']; $i++) {
+		run($row['convert']);
+	}
+	return (hrtime(true) - $start) / 1e9;
+}
+
+/* The seconds of every side over the rounds: [side => [seconds, ...]], null for a pending side. */
+function time_row(array $row): array
+{
+	$timers = [];
+	foreach (sides() as $name => $side) {
+		$timers[$name] = fn () => time_side($side, $row);
+	}
+	if (isset($row['convert'])) {
+		$timers['convert'] = fn () => time_convert($row);
+	}
+	$names = array_keys($timers);
+	$times = array_fill_keys($names, []);
+	for ($round = 0; $round < ROUNDS; $round++) {
+		foreach (array_keys($names) as $i) {
+			$name = $names[($i + $round) % count($names)];
+			if ($times[$name] === null) {
+				continue;
+			}
+			$seconds = $timers[$name]();
+			if ($seconds === null) {
+				$times[$name] = null;
+			} else {
+				$times[$name][] = $seconds;
+			}
+		}
+	}
+	return $times;
+}
+
+function median(array $values): float
+{
+	sort($values);
+	$middle = intdiv(count($values), 2);
+	return count($values) % 2 ? $values[$middle] : ($values[$middle - 1] + $values[$middle]) / 2;
+}
+
+/* The per-round ratios of each side to C, as [median, lowest, highest]; null when pending. */
+function paired_ratios(array $times): array
+{
+	$ratios = [];
+	foreach ($times as $name => $seconds) {
+		$paired = $seconds === null ? null : array_map(fn ($own, $c) => $own / $c, $seconds, $times['C']);
+		$ratios[$name] = $paired === null ? null : [median($paired), min($paired), max($paired)];
+	}
+	return $ratios;
+}
+
+function si_text(float $value, string $unit): string
+{
+	foreach ([[1e9, 'G'], [1e6, 'M'], [1e3, 'k'], [1, ''], [1e-3, 'm'], [1e-6, 'µ']] as [$scale, $prefix]) {
+		if ($value >= $scale) {
+			return sprintf('%.3g %s%s', $value / $scale, $prefix, $unit);
+		}
+	}
+	return sprintf('%.3g n%s', $value / 1e-9, $unit);
+}
+
+/* The goal and whether the measured figure reaches it. */
+function goal_text(?float $goal, ?float $measured): string
+{
+	if ($goal === null) {
+		return '';
+	}
+	return "≤ $goal, " . ($measured === null ? 'pending' : ($measured <= $goal ? 'met' : 'missed'));
+}
+
+function table_row(array $cells): string
+{
+	return '| ' . implode(' | ', $cells) . " |\n";
+}
+
+/* The instruction row: per iteration for the small workloads, against C for the large ones. */
+function instruction_row(array $row, array $counted): string
+{
+	$against = $counted['C'] > 1e6;
+	$cell = fn (?float $n) => $n === null ? 'pending' : ($against ? sprintf('%.4f', $n / $counted['C']) : sprintf('%.0f', $n));
+	$goal = $row['goal']['instructions'] ?? null;
+	return table_row([$row['title'], $against ? 'instructions against C' : 'instructions per iteration',
+		$against ? '1 (' . si_text($counted['C'], '') . ' per iteration)' : $cell($counted['C']),
+		$cell($counted['imagick']), $cell($counted['quillet']), goal_text($goal, $counted['quillet']), '–']);
+}
+
+function time_row_text(array $row, array $times): string
+{
+	$ratios = paired_ratios($times);
+	$cell = fn (?array $ratio) => $ratio === null ? 'pending' : vsprintf('%.3f (%.3f–%.3f)', $ratio);
+	$goal = $row['goal']['time'] ?? null;
+	return table_row([$row['title'], 'time against C', '1 (' . si_text(median($times['C']) / $row['count'], 's') . ' per iteration)',
+		$cell($ratios['imagick']), $cell($ratios['quillet']), goal_text($goal, $ratios['quillet'][0] ?? null),
+		isset($ratios['convert']) ? $cell($ratios['convert']) : '–']);
+}
+
+/* Each side's time at quillet's default limit divided by its time at the raised one. */
+function limit_cost_row(array $default, array $raised): string
+{
+	$cell = fn ($name) => $default[$name] === null || $raised[$name] === null ? 'pending'
+		: sprintf('%.3f', median($default[$name]) / median($raised[$name]));
+	return table_row(['3, cost of the 8 MiB limit', 'time at 8 MiB / time at 256 MiB',
+		$cell('C'), $cell('imagick'), $cell('quillet'), '', $cell('convert')]);
+}
+
+function measure(): string
+{
+	$rows = workloads();
+	$instructions = count_instructions([...$rows, 'loop' => empty_loop()]);
+	$empty = sprintf('%.0f', $instructions['loop']['quillet']);
+
+	$table = table_row(['Workload', 'Measure', 'C', 'imagick', 'quillet', 'quillet goal', 'convert'])
+		. table_row(array_fill(0, 7, '---'))
+		. table_row(['PHP\'s empty loop, part of the PHP figures', 'instructions per iteration', '–', $empty, $empty, '', '–']);
+	$thumbnails = [];
+	foreach ($rows as $key => $row) {
+		progress("timing: {$row['title']}, " . ROUNDS . ' rounds');
+		$times = time_row($row);
+		$table .= instruction_row($row, $instructions[$key]) . time_row_text($row, $times);
+		if ($row['workload'] === 'thumbnail') {
+			$thumbnails[] = $times;
+		}
+	}
+	return $table . limit_cost_row(...$thumbnails);
+}
+
+function machine(): string
+{
+	preg_match('/^model name\s*:\s*(.*)$/m', file_get_contents('/proc/cpuinfo'), $cpu);
+	preg_match('/^MemTotal:\s*(\d+)/m', file_get_contents('/proc/meminfo'), $memory);
+	$library = preg_replace('/ https?:\S*/', '', trim(run([WORK . '/baseline', 'version'])));
+	$imagick = trim(run([PHP_BINARY, '-n', '-d', 'extension=imagick.so', '-r', 'echo phpversion("imagick");']));
+	$commit = trim(shell_exec('git -C ' . escapeshellarg(ROOT) . ' rev-parse --short HEAD'));
+	$facts = [
+		'CPU' => $cpu[1] ?? 'unknown',
+		'cores' => trim(shell_exec('nproc')),
+		'memory' => sprintf('%.1f GiB', $memory[1] / 1048576),
+		'kernel' => php_uname('s') . ' ' . php_uname('r'),
+		'PHP' => PHP_VERSION . ' CLI, without opcache (`php -n`)',
+		'ImageMagick' => "$library, one thread on every side (`MAGICK_THREAD_LIMIT=1`)",
+		'imagick' => $imagick,
+		'quillet' => "commit $commit",
+		'date' => gmdate('Y-m-d H:i') . ' UTC',
+	];
+	$lines = '';
+	foreach ($facts as $name => $value) {
+		$lines .= "- $name: $value\n";
+	}
+	return $lines;
+}
+
+function counts(): string
+{
+	$lines = '';
+	foreach (workloads() as $row) {
+		$lines .= sprintf("- %s: %d iterations a timed run; callgrind at %s\n", $row['title'], $row['count'], implode(' and ', $row['callgrind']));
+	}
+	return $lines;
+}
+
+$table = measure();
+echo $table;
+$section = "<!-- results: written by bench/run -->\n"
+	. "Measured on:\n\n" . machine()
+	. "\n" . ROUNDS . " rounds of timed runs; iteration counts:\n\n" . counts()
+	. "\n$table"
+	. "<!-- end of results -->\n";
+$document = is_file(DOCUMENT) ? file_get_contents(DOCUMENT) : "# Benchmarks\n";
+$pattern = '/<!-- results: written by bench\/run -->.*<!-- end of results -->\n/s';
+$document = preg_match($pattern, $document) ? preg_replace_callback($pattern, fn () => $section, $document) : "$document\n$section";
+file_put_contents(DOCUMENT, $document);
+progress('written: docs/benchmarks.md');
