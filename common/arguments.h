@@ -53,6 +53,31 @@ struct Truncated : Double {
 	static size_t pass(slot value) { return truncate_to_size(value); }
 };
 
+/*
+ * "d" that must lie in 0 to Upper() inclusive (NaN never does), tested before the handles. The
+ * message is a format filled with the function name, the value and the upper bound.
+ */
+template <double (*Upper)(), const char *Message>
+struct InRange : Double {
+	static bool before(slot &value)
+	{
+		if (!(value >= 0.0 && value <= Upper())) {
+			reportf(Message, value, Upper());
+			return false;
+		}
+		return true;
+	}
+};
+
+inline double unit_bound() { return 1.0; }
+inline double quantum_bound() { return module_quantum_range; }
+
+/* The same, handed to the library as a sample value truncated toward zero. */
+template <const char *Message>
+struct InQuantumRange : InRange<quantum_bound, Message> {
+	static Quantum pass(double value) { return truncate_to_quantum(value); }
+};
+
 /* "l" */
 struct Long : ArgumentBase {
 	using slot = zend_long;
@@ -346,12 +371,12 @@ struct AsLong : CountedBase {
 };
 
 /* A colour: a PixelWand resource of either kind, or a colour string; NULL means none where allowed. */
-template <bool Nullable = false>
+template <bool Nullable = false, const ColourTexts *Texts = &colour_texts>
 struct ColourArgument : CountedBase {
 	using slot = Colour;
 	static bool resolve(zval *arg, slot &colour, int position, Deferred &errors)
 	{
-		return resolve_color_argument(arg, position, Nullable, colour_texts, colour, errors);
+		return resolve_color_argument(arg, position, Nullable, *Texts, colour, errors);
 	}
 	static void release(slot &colour) { colour.release(); }
 	static PixelWand *pass(const slot &colour) { return colour.wand; }

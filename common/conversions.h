@@ -41,6 +41,12 @@ inline constexpr ColourTexts colour_texts{
 	"unable to create necessary PixelWand",
 };
 
+/* The background of magicknewimage says where it stands in words. */
+inline constexpr ColourTexts background_texts{
+	"%s(): invalid resource type as fourth argument; a PixelWand resource is required",
+	"unable to create necessary background color PixelWand",
+};
+
 struct Colour {
 	PixelWand *wand = nullptr;
 	bool temporary = false;
