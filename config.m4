@@ -23,7 +23,7 @@ if test "$PHP_QUILLET" != "no"; then
   done
 
   PHP_NEW_EXTENSION([quillet], [$quillet_sources], [$ext_shared], [],
-    [$QUILLET_STDCXX $MAGICKWAND_CFLAGS -I@ext_srcdir@ -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1],
+    [$QUILLET_STDCXX $MAGICKWAND_CFLAGS -I@ext_srcdir@ -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -fvisibility=hidden -fno-plt -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1],
     [cxx])
   for dir in $quillet_dirs; do
     PHP_ADD_BUILD_DIR([$ext_builddir/$dir])

@@ -36,44 +36,75 @@ struct ArgumentBase {
 	template <class S> static void release(S &) {}
 };
 
-/* "d" */
-struct Double : ArgumentBase {
-	using slot = double;
-	static constexpr const char *type = "float";
-	static bool parse(zval *arg, slot &value, uint32_t position)
-	{
-		bool is_null;
-		return zend_parse_arg_double(arg, &value, &is_null, false, position);
-	}
-	static double pass(slot value) { return value; }
+/* The host's own conversion helpers for the scalar letters. */
+inline bool parse_scalar(zval *arg, double &value, uint32_t position)
+{
+	bool is_null;
+	return zend_parse_arg_double(arg, &value, &is_null, false, position);
+}
+
+inline bool parse_scalar(zval *arg, zend_long &value, uint32_t position)
+{
+	bool is_null;
+	return zend_parse_arg_long(arg, &value, &is_null, false, position);
+}
+
+inline bool parse_scalar(zval *arg, bool &value, uint32_t position)
+{
+	bool is_null;
+	return zend_parse_arg_bool(arg, &value, &is_null, false, position);
+}
+
+template <class T, const char *Name>
+struct Scalar : ArgumentBase {
+	using slot = T;
+	static constexpr const char *type = Name;
+	static bool parse(zval *arg, slot &value, uint32_t position) { return parse_scalar(arg, value, position); }
+	static T pass(slot value) { return value; }
 };
+
+inline constexpr char float_type[] = "float";
+inline constexpr char int_type[] = "int";
+inline constexpr char bool_type[] = "bool";
+
+/* "d" */
+struct Double : Scalar<double, float_type> {};
 
 /* "d", handed to an unsigned count parameter truncated toward zero. */
 struct Truncated : Double {
 	static size_t pass(slot value) { return truncate_to_size(value); }
 };
 
-/* "l" */
-struct Long : ArgumentBase {
-	using slot = zend_long;
-	static constexpr const char *type = "int";
-	static bool parse(zval *arg, slot &value, uint32_t position)
+/*
+ * "d" that must lie in 0 to Upper() inclusive (NaN never does), tested before the handles. The
+ * message is a format filled with the function name, the value and the upper bound.
+ */
+template <double (*Upper)(), const char *Message>
+struct InRange : Double {
+	static bool before(slot &value)
 	{
-		bool is_null;
-		return zend_parse_arg_long(arg, &value, &is_null, false, position);
+		if (!(value >= 0.0 && value <= Upper())) {
+			reportf(Message, value, Upper());
+			return false;
+		}
+		return true;
 	}
-	static zend_long pass(slot value) { return value; }
 };
 
+inline double unit_bound() { return 1.0; }
+inline double quantum_bound() { return module_quantum_range; }
+
+/* The same, handed to the library as a sample value truncated toward zero. */
+template <const char *Message>
+struct InQuantumRange : InRange<quantum_bound, Message> {
+	static Quantum pass(double value) { return truncate_to_quantum(value); }
+};
+
+/* "l" */
+struct Long : Scalar<zend_long, int_type> {};
+
 /* "b" */
-struct Bool : ArgumentBase {
-	using slot = bool;
-	static constexpr const char *type = "bool";
-	static bool parse(zval *arg, slot &value, uint32_t position)
-	{
-		bool is_null;
-		return zend_parse_arg_bool(arg, &value, &is_null, false, position);
-	}
+struct Bool : Scalar<bool, bool_type> {
 	static MagickBooleanType pass(slot value) { return value ? MagickTrue : MagickFalse; }
 };
 
@@ -223,14 +254,21 @@ struct Optional : A {
 	static void init(typename A::slot &value) { value = Default; }
 };
 
-/* "a" of numbers that form a square kernel: handed over as its order and its values. */
-struct Kernel : Array {
+/* An array converted into values the module owns for the call, handed over as their count and themselves. */
+template <class T>
+struct ConvertedArray : Array {
 	struct slot {
 		zval *arg;
-		Doubles doubles;
+		RequestBuffer<T> values;
 	};
 	static constexpr bool checks_after = true;
 	static bool parse(zval *arg, slot &value, uint32_t position) { return Array::parse(arg, value.arg, position); }
+	static void release(slot &value) { value.values.release(); }
+	static std::pair<size_t, const T *> pass(const slot &value) { return {value.values.count, value.values.items}; }
+};
+
+/* "a" of numbers that form a square kernel: handed over as its order and its values. */
+struct Kernel : ConvertedArray<double> {
 	static bool before(slot &value)
 	{
 		size_t count = zend_hash_num_elements(Z_ARRVAL_P(value.arg));
@@ -238,8 +276,7 @@ struct Kernel : Array {
 			report("the array parameter was empty");
 			return false;
 		}
-		size_t order = static_cast<size_t>(std::sqrt(static_cast<double>(count)));
-		if (order * order != count) {
+		if (order(count) * order(count) != count) {
 			report("array parameter length was not square; array must contain a square number amount of doubles");
 			return false;
 		}
@@ -247,23 +284,17 @@ struct Kernel : Array {
 	}
 	static bool after(slot &value, Deferred &)
 	{
-		convert_double_array(Z_ARRVAL_P(value.arg), value.doubles);
+		convert_double_array(Z_ARRVAL_P(value.arg), value.values);
 		return true;
 	}
-	static void release(slot &value) { value.doubles.release(); }
-	static std::pair<size_t, const double *> pass(const slot &value)
-	{
-		return {static_cast<size_t>(std::sqrt(static_cast<double>(value.doubles.count))), value.doubles.values};
-	}
+	static std::pair<size_t, const double *> pass(const slot &value) { return {order(value.values.count), value.values.items}; }
+
+private:
+	static size_t order(size_t count) { return static_cast<size_t>(std::sqrt(static_cast<double>(count))); }
 };
 
 /* "a!" of numbers: none, or an empty array, hands over no values. */
-struct DoubleList : ArgumentBase {
-	struct slot {
-		zval *arg;
-		Doubles doubles;
-	};
-	static constexpr bool checks_after = true;
+struct DoubleList : ConvertedArray<double> {
 	static constexpr const char *type = "?array";
 	static bool parse(zval *arg, slot &value, uint32_t)
 	{
@@ -273,23 +304,15 @@ struct DoubleList : ArgumentBase {
 	static bool after(slot &value, Deferred &)
 	{
 		if (value.arg != nullptr && zend_hash_num_elements(Z_ARRVAL_P(value.arg)) > 0) {
-			convert_double_array(Z_ARRVAL_P(value.arg), value.doubles);
+			convert_double_array(Z_ARRVAL_P(value.arg), value.values);
 		}
 		return true;
 	}
-	static void release(slot &value) { value.doubles.release(); }
-	static std::pair<size_t, const double *> pass(const slot &value) { return {value.doubles.count, value.doubles.values}; }
 };
 
 /* "a" of ordinates, at least Minimum of them and an even number, checked before the handles. */
 template <size_t Minimum>
-struct Ordinates : Array {
-	struct slot {
-		zval *arg;
-		Points points;
-	};
-	static constexpr bool checks_after = true;
-	static bool parse(zval *arg, slot &value, uint32_t position) { return Array::parse(arg, value.arg, position); }
+struct Ordinates : ConvertedArray<PointInfo> {
 	static bool before(slot &value)
 	{
 		size_t count = zend_hash_num_elements(Z_ARRVAL_P(value.arg));
@@ -305,14 +328,12 @@ struct Ordinates : Array {
 	}
 	static bool after(slot &value, Deferred &errors)
 	{
-		if (!convert_ordinate_array(Z_ARRVAL_P(value.arg), value.points)) {
+		if (!convert_ordinate_array(Z_ARRVAL_P(value.arg), value.values)) {
 			errors.fixed("error iterating through PHP co-ordinate array parameter");
 			return false;
 		}
 		return true;
 	}
-	static void release(slot &value) { value.points.release(); }
-	static std::pair<size_t, const PointInfo *> pass(const slot &value) { return {value.points.count, value.points.points}; }
 };
 
 /* Explicit-count kinds: the value is converted in place, under the host's conversion rules. */
@@ -346,12 +367,12 @@ struct AsLong : CountedBase {
 };
 
 /* A colour: a PixelWand resource of either kind, or a colour string; NULL means none where allowed. */
-template <bool Nullable = false>
+template <bool Nullable = false, const ColourTexts *Texts = &colour_texts>
 struct ColourArgument : CountedBase {
 	using slot = Colour;
 	static bool resolve(zval *arg, slot &colour, int position, Deferred &errors)
 	{
-		return resolve_color_argument(arg, position, Nullable, colour_texts, colour, errors);
+		return resolve_color_argument(arg, position, Nullable, *Texts, colour, errors);
 	}
 	static void release(slot &colour) { colour.release(); }
 	static PixelWand *pass(const slot &colour) { return colour.wand; }
@@ -399,21 +420,66 @@ auto spread(std::pair<A, B> value)
 
 }
 
+/* What both argument forms hold: a slot for each kind, with its default, its release, its library form. */
+template <class... Args>
+class Slots {
+public:
+	Slots(const Slots &) = delete;
+	Slots &operator=(const Slots &) = delete;
+
+	template <size_t I>
+	auto &slot() { return std::get<I>(slots_); }
+
+	void release() { release(Indexes{}); }
+
+protected:
+	using Indexes = std::index_sequence_for<Args...>;
+
+	Slots() { init(Indexes{}); }
+	~Slots() { release(); }
+
+	/* The library's form of every argument, in order, after the leading values. */
+	template <class... Leading>
+	auto library_values(Leading... leading)
+	{
+		return library_values(Indexes{}, leading...);
+	}
+
+	std::tuple<typename Args::slot...> slots_;
+
+private:
+	template <size_t... I>
+	void init(std::index_sequence<I...>)
+	{
+		(Args::init(std::get<I>(slots_)), ...);
+	}
+
+	template <size_t... I, class... Leading>
+	auto library_values(std::index_sequence<I...>, Leading... leading)
+	{
+		return std::tuple_cat(std::tuple<Leading...>(leading...), detail::spread(Args::pass(std::get<I>(slots_)))...);
+	}
+
+	template <size_t... I>
+	void release(std::index_sequence<I...>)
+	{
+		(Args::release(std::get<I>(slots_)), ...);
+	}
+};
+
 /* The arguments of one type-string call, taken, checked and held until the handler returns. */
 template <class... Args>
-class Arguments {
-	using Slots = std::tuple<typename Args::slot...>;
-	using Indexes = std::index_sequence_for<Args...>;
+class Arguments : public Slots<Args...> {
+	using Held = Slots<Args...>;
+	using typename Held::Indexes;
+	using Held::slots_;
 	static constexpr uint32_t maximum = sizeof...(Args);
 	static constexpr uint32_t minimum = (0u + ... + (Args::optional ? 0u : 1u));
 	static constexpr size_t primary_index = detail::first_handle<Args...>();
 	static constexpr bool checks_after = (false || ... || Args::checks_after);
 
 public:
-	Arguments() { init(Indexes{}); }
-	~Arguments() { release(); }
-	Arguments(const Arguments &) = delete;
-	Arguments &operator=(const Arguments &) = delete;
+	Arguments() = default;
 
 	/* Parses and checks; false after a refusal has been reported. */
 	bool take(zend_execute_data *execute_data) { return take(execute_data, Indexes{}); }
@@ -422,13 +488,10 @@ public:
 	template <class F>
 	decltype(auto) apply(F &&f)
 	{
-		return apply(std::forward<F>(f), Indexes{});
+		return std::apply(std::forward<F>(f), Held::library_values());
 	}
 
-	auto values() { return apply([](auto... values) { return std::tuple(values...); }); }
-
-	template <size_t I>
-	auto &slot() { return std::get<I>(slots_); }
+	auto values() { return Held::library_values(); }
 
 	/* The wand of the first handle, whose exception the result conventions consult. */
 	auto primary()
@@ -440,15 +503,7 @@ public:
 		}
 	}
 
-	void release() { release(Indexes{}); }
-
 private:
-	template <size_t... I>
-	void init(std::index_sequence<I...>)
-	{
-		(Args::init(std::get<I>(slots_)), ...);
-	}
-
 	template <size_t... I>
 	bool take(zend_execute_data *execute_data, std::index_sequence<I...>)
 	{
@@ -475,42 +530,26 @@ private:
 		if constexpr (checks_after) {
 			Deferred errors;
 			if (!(Args::after(std::get<I>(slots_), errors) && ...)) {
-				release();
+				Held::release();
 				errors.raise();
 				return false;
 			}
 		}
 		return true;
 	}
-
-	template <class F, size_t... I>
-	decltype(auto) apply(F &&f, std::index_sequence<I...>)
-	{
-		return std::apply(std::forward<F>(f), std::tuple_cat(detail::spread(Args::pass(std::get<I>(slots_)))...));
-	}
-
-	template <size_t... I>
-	void release(std::index_sequence<I...>)
-	{
-		(Args::release(std::get<I>(slots_)), ...);
-	}
-
-	Slots slots_;
 };
 
 /* The arguments of one explicit-count call: a handle of type W first, then the kinds above. */
 template <class W, class... Args>
-class CountedArguments {
-	using Slots = std::tuple<typename Args::slot...>;
-	using Indexes = std::index_sequence_for<Args...>;
+class CountedArguments : public Slots<Args...> {
+	using Held = Slots<Args...>;
+	using typename Held::Indexes;
+	using Held::slots_;
 	static constexpr uint32_t maximum = sizeof...(Args) + 1;
 	static constexpr uint32_t minimum = 1 + (0u + ... + (Args::optional ? 0u : 1u));
 
 public:
-	CountedArguments() { init(Indexes{}); }
-	~CountedArguments() { release(); }
-	CountedArguments(const CountedArguments &) = delete;
-	CountedArguments &operator=(const CountedArguments &) = delete;
+	CountedArguments() = default;
 
 	/* Takes the count and the handle and converts the numbers; false after a refusal. */
 	bool take(zend_execute_data *execute_data, const char *usage)
@@ -535,28 +574,18 @@ public:
 	/* Resolves the colours in argument order, then runs the remaining checks. */
 	bool resolve() { return resolve(Indexes{}); }
 
+	/* Calls f with the wand and the library's form of every argument, in order. */
 	template <class F>
 	decltype(auto) apply(F &&f)
 	{
-		return apply(std::forward<F>(f), Indexes{});
+		return std::apply(std::forward<F>(f), Held::library_values(wand_));
 	}
-
-	template <size_t I>
-	auto &slot() { return std::get<I>(slots_); }
 
 	uint32_t given() const { return given_; }
 	zval *arg(uint32_t position) const { return &args_[position - 1]; }
 	W *primary() const { return wand_; }
 
-	void release() { release(Indexes{}); }
-
 private:
-	template <size_t... I>
-	void init(std::index_sequence<I...>)
-	{
-		(Args::init(std::get<I>(slots_)), ...);
-	}
-
 	template <size_t... I>
 	void convert(std::index_sequence<I...>)
 	{
@@ -570,25 +599,12 @@ private:
 		bool resolved = ((I + 1 >= given_ || Args::resolve(&args_[I + 1], std::get<I>(slots_), static_cast<int>(I) + 2, errors)) && ...)
 			&& (Args::after(std::get<I>(slots_), errors) && ...);
 		if (!resolved) {
-			release();
+			Held::release();
 			errors.raise();
 		}
 		return resolved;
 	}
 
-	template <class F, size_t... I>
-	decltype(auto) apply(F &&f, std::index_sequence<I...>)
-	{
-		return std::apply(std::forward<F>(f), std::tuple_cat(std::tuple<W *>(wand_), detail::spread(Args::pass(std::get<I>(slots_)))...));
-	}
-
-	template <size_t... I>
-	void release(std::index_sequence<I...>)
-	{
-		(Args::release(std::get<I>(slots_)), ...);
-	}
-
-	Slots slots_;
 	zval *args_ = nullptr;
 	uint32_t given_ = 0;
 	W *wand_ = nullptr;

@@ -58,28 +58,25 @@ bool resolve_color_argument(zval *arg, int position, bool nullable, const Colour
 
 void convert_double_array(HashTable *array, Doubles &doubles)
 {
-	doubles.count = zend_hash_num_elements(array);
-	doubles.values = static_cast<double *>(safe_emalloc(doubles.count ? doubles.count : 1, sizeof(double), 0));
+	doubles.allocate(zend_hash_num_elements(array));
 	size_t at = 0;
 	zval *element;
 	ZEND_HASH_FOREACH_VAL(array, element) {
-		doubles.values[at++] = zval_get_double(element);
+		doubles.items[at++] = zval_get_double(element);
 	} ZEND_HASH_FOREACH_END();
 }
 
 bool convert_ordinate_array(HashTable *array, Points &points)
 {
-	size_t ordinates = zend_hash_num_elements(array);
-	points.count = ordinates / 2;
-	points.points = static_cast<PointInfo *>(safe_emalloc(points.count ? points.count : 1, sizeof(PointInfo), 0));
+	points.allocate(zend_hash_num_elements(array) / 2);
 	size_t at = 0;
 	zval *element;
 	ZEND_HASH_FOREACH_VAL(array, element) {
 		double ordinate = zval_get_double(element);
 		if (at % 2 == 0) {
-			points.points[at / 2].x = ordinate;
+			points.items[at / 2].x = ordinate;
 		} else {
-			points.points[at / 2].y = ordinate;
+			points.items[at / 2].y = ordinate;
 		}
 		at++;
 	} ZEND_HASH_FOREACH_END();

@@ -41,6 +41,12 @@ inline constexpr ColourTexts colour_texts{
 	"unable to create necessary PixelWand",
 };
 
+/* The background of magicknewimage says where it stands in words. */
+inline constexpr ColourTexts background_texts{
+	"%s(): invalid resource type as fourth argument; a PixelWand resource is required",
+	"unable to create necessary background color PixelWand",
+};
+
 struct Colour {
 	PixelWand *wand = nullptr;
 	bool temporary = false;
@@ -79,36 +85,33 @@ inline Quantum truncate_to_quantum(double value)
 	return static_cast<Quantum>(value);
 }
 
-/* The elements of a PHP array as doubles, in the array's order (keys ignored). */
-struct Doubles {
-	double *values = nullptr;
+/* Values the module owns for one call, from the request allocator. */
+template <class T>
+struct RequestBuffer {
+	T *items = nullptr;
 	size_t count = 0;
+
+	void allocate(size_t wanted)
+	{
+		count = wanted;
+		items = static_cast<T *>(safe_emalloc(wanted ? wanted : 1, sizeof(T), 0));
+	}
 
 	void release()
 	{
-		if (values != nullptr) {
-			efree(values);
-			values = nullptr;
+		if (items != nullptr) {
+			efree(items);
+			items = nullptr;
 		}
 	}
 };
 
+/* The elements of a PHP array as doubles, in the array's order (keys ignored). */
+using Doubles = RequestBuffer<double>;
 void convert_double_array(HashTable *array, Doubles &doubles);
 
 /* Pairs of ordinates as points, in the array's order; false when the walk ends after an x. */
-struct Points {
-	PointInfo *points = nullptr;
-	size_t count = 0;
-
-	void release()
-	{
-		if (points != nullptr) {
-			efree(points);
-			points = nullptr;
-		}
-	}
-};
-
+using Points = RequestBuffer<PointInfo>;
 bool convert_ordinate_array(HashTable *array, Points &points);
 
 /*

@@ -73,18 +73,18 @@ void deliver(zval *return_value, Primary primary, R result)
 		deliver_text(return_value, primary, result);
 	} else if constexpr (detail::is_wand_pointer<R>) {
 		deliver_new_wand(return_value, result);
-	} else if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
-		/* doubles, samples and the library's unsigned quantities */
-		if (detail::pending(primary)) {
-			RETURN_FALSE;
-		}
-		RETVAL_DOUBLE(static_cast<double>(result));
 	} else {
-		static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
-		if (detail::pending(primary)) {
-			RETURN_FALSE;
+		/* doubles, samples and the library's unsigned quantities as floats; signed values and enumerations as integers */
+		if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
+			RETVAL_DOUBLE(static_cast<double>(result));
+		} else {
+			static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
+			RETVAL_LONG(static_cast<zend_long>(result));
 		}
-		RETVAL_LONG(static_cast<zend_long>(result));
+		/* stored first, so the value need not outlive the exception query */
+		if (detail::pending(primary)) {
+			RETVAL_FALSE;
+		}
 	}
 }
 

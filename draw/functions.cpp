@@ -1,7 +1,11 @@
+/* The tables of this folder's functions. */
 #include "module/registry.h"
 
 namespace quillet {
 
-extern const zend_function_entry *const draw_tables[] = {nullptr};
+extern const zend_function_entry drawing_wand_functions[];
+extern const zend_function_entry drawing_attribute_functions[];
+
+extern const zend_function_entry *const draw_tables[] = {drawing_wand_functions, drawing_attribute_functions, nullptr};
 
 }

@@ -8,13 +8,14 @@
 
 namespace quillet {
 
-/* Process-wide state: written by the start-up hook only, read-only afterwards. */
-extern int le_DrawingWand;
-extern int le_MagickWand;
-extern int le_PixelIterator;
-extern int le_PixelWand;
-extern int le_PixelIteratorPixelWand;
-extern double module_quantum_range;
+/* Process-wide state: written by the start-up hook only, read-only afterwards (and local to the module). */
+#define QL_LOCAL __attribute__((visibility("hidden")))
+extern QL_LOCAL int le_DrawingWand;
+extern QL_LOCAL int le_MagickWand;
+extern QL_LOCAL int le_PixelIterator;
+extern QL_LOCAL int le_PixelWand;
+extern QL_LOCAL int le_PixelIteratorPixelWand;
+extern QL_LOCAL double module_quantum_range;
 
 void register_resource_kinds(int module_number);
 
@@ -28,14 +29,12 @@ inline Lookup look_up_wand_resource(zval *arg, int kind, void **out)
 		return Lookup::not_a_resource;
 	}
 	zend_resource *res = Z_RES_P(arg);
-	if (res->type == -1 || res->ptr == nullptr) {
-		return Lookup::stale;
+	if (res->type == kind && res->ptr != nullptr) [[likely]] {
+		*out = res->ptr;
+		return Lookup::found;
 	}
-	if (res->type != kind) {
-		return Lookup::other_kind;
-	}
-	*out = res->ptr;
-	return Lookup::found;
+	/* a closed entry has kind -1; an entry whose wand is gone holds no pointer */
+	return res->type == -1 || res->ptr == nullptr ? Lookup::stale : Lookup::other_kind;
 }
 
 /* The messages of a failed lookup; another kind is silent, so a caller may try a second one. */

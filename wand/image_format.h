@@ -44,6 +44,20 @@ private:
 	char *text_;
 };
 
+/*
+ * The common start of the functions that write or encode images: the current index, or false when
+ * the wand holds no image (they answer FALSE then, without a message).
+ */
+inline bool current_index(MagickWand *wand, ssize_t &index)
+{
+	index = deprecated::MagickGetImageIndex(wand);
+	if (has_pending_exception(wand)) {
+		return false;
+	}
+	MagickClearException(wand);
+	return true;
+}
+
 class ImageFormatFallback {
 public:
 	/*

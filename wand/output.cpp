@@ -108,7 +108,7 @@ bool encode_image(zval *return_value, MagickWand *wand, ssize_t index, Delivery 
 }
 
 /* Every image, in the wand's format. */
-bool encode_images(zval *return_value, MagickWand *wand, Delivery delivery, const char *unformatted, Deferred &errors)
+bool encode_images(zval *return_value, MagickWand *wand, ssize_t, Delivery delivery, const char *unformatted, Deferred &errors)
 {
 	LibraryText mime;
 	{
@@ -131,41 +131,21 @@ bool encode_images(zval *return_value, MagickWand *wand, Delivery delivery, cons
 	return delivered;
 }
 
-/* The common start: a wand without images answers FALSE. */
-template <Delivery delivery, const char *operation>
-void image_blob(INTERNAL_FUNCTION_PARAMETERS)
+/* The six encoding functions: a wand without images answers FALSE. */
+template <auto Encode, Delivery delivery, const char *text>
+void encoding_function(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand> arguments;
 	if (!arguments.take(execute_data)) {
 		return;
 	}
 	MagickWand *wand = arguments.primary();
-	ssize_t index = deprecated::MagickGetImageIndex(wand);
-	if (has_pending_exception(wand)) {
+	ssize_t index;
+	if (!current_index(wand, index)) {
 		RETURN_FALSE;
 	}
-	MagickClearException(wand);
 	Deferred errors;
-	if (!encode_image(return_value, wand, index, delivery, operation, errors)) {
-		errors.raise();
-	}
-}
-
-template <Delivery delivery, const char *unformatted>
-void images_blob(INTERNAL_FUNCTION_PARAMETERS)
-{
-	Arguments<Wand> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	MagickWand *wand = arguments.primary();
-	deprecated::MagickGetImageIndex(wand);
-	if (has_pending_exception(wand)) {
-		RETURN_FALSE;
-	}
-	MagickClearException(wand);
-	Deferred errors;
-	if (!encode_images(return_value, wand, delivery, unformatted, errors)) {
+	if (!Encode(return_value, wand, index, delivery, text, errors)) {
 		errors.raise();
 	}
 }
@@ -211,12 +191,12 @@ constexpr char wand_format_getter[] = "MagickGetFormat()";
 }
 
 extern const zend_function_entry output_functions[] = {
-	QL_FE("magickgetimageblob", image_blob<Delivery::get, get_image_blob>),
-	QL_FE("magickechoimageblob", image_blob<Delivery::echo, echo_image_blob>),
-	QL_FE("magickdisplayimage", image_blob<Delivery::display, display_image>),
-	QL_FE("magickgetimagesblob", images_blob<Delivery::get, get_images_blob>),
-	QL_FE("magickechoimagesblob", images_blob<Delivery::echo, echo_images_blob>),
-	QL_FE("magickdisplayimages", images_blob<Delivery::display, display_images>),
+	QL_FE("magickgetimageblob", encoding_function<encode_image, Delivery::get, get_image_blob>),
+	QL_FE("magickechoimageblob", encoding_function<encode_image, Delivery::echo, echo_image_blob>),
+	QL_FE("magickdisplayimage", encoding_function<encode_image, Delivery::display, display_image>),
+	QL_FE("magickgetimagesblob", encoding_function<encode_images, Delivery::get, get_images_blob>),
+	QL_FE("magickechoimagesblob", encoding_function<encode_images, Delivery::echo, echo_images_blob>),
+	QL_FE("magickdisplayimages", encoding_function<encode_images, Delivery::display, display_images>),
 	QL_FE("magickgetimagemimetype", mime_type<MagickGetImageFormat, image_format_getter>),
 	QL_FE("magickgetmimetype", mime_type<MagickGetFormat, wand_format_getter>),
 	ZEND_FE_END

@@ -92,17 +92,6 @@ bool write_joined_images(MagickWand *wand, const char *name, Deferred &errors)
 	return true;
 }
 
-/* The current index, or none (the wand holds no image): then the write functions answer FALSE. */
-bool current_index(MagickWand *wand, ssize_t &index)
-{
-	index = deprecated::MagickGetImageIndex(wand);
-	if (has_pending_exception(wand)) {
-		return false;
-	}
-	MagickClearException(wand);
-	return true;
-}
-
 bool write_image(MagickWand *wand, ssize_t index, const char *filename, Deferred &errors)
 {
 	ImageFormatFallback format;

@@ -8,12 +8,11 @@ if (!is_readable('/proc/self/maps')) die('skip the module path is read from /pro
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';
-// the built-in server loads the same module file as this test
-preg_match('~\S+/quillet\.so~', file_get_contents('/proc/self/maps'), $module);
 $probe = stream_socket_server('tcp://127.0.0.1:0');
 $port = (int) substr(strrchr(stream_socket_get_name($probe, false), ':'), 1);
 fclose($probe);
-$server = proc_open([PHP_BINARY, '-n', '-d', "extension=$module[0]", '-S', "127.0.0.1:$port", '-t', __DIR__ . '/http'],
+// the built-in server loads the same module file as this test
+$server = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . module_path(), '-S', "127.0.0.1:$port", '-t', __DIR__ . '/http'],
     [['pipe', 'r'], ['file', '/dev/null', 'w'], ['file', '/dev/null', 'w']], $pipes);
 for ($tries = 0; $tries < 100 && !@fsockopen('127.0.0.1', $port); $tries++) {
     usleep(50000);

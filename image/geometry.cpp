@@ -1,0 +1,122 @@
+/* Operations that change the size, shape, orientation or framing of the current image. */
+#include "common/handlers.h"
+
+namespace quillet {
+namespace {
+
+constexpr char rotate_usage[] = "%s(): error in function call: function requires a MagickWand resource, a background color "
+	"PixelWand resource (or ImageMagick color string), and the desired degrees of rotation";
+constexpr char shear_usage[] = "%s(): error in function call: function requires a MagickWand resource, a background color "
+	"PixelWand resource (or ImageMagick color string), and x and y shear values";
+constexpr char border_usage[] = "%s(): error in function call: function requires a MagickWand resource, a bordercolor "
+	"PixelWand resource (or ImageMagick color string), and the desired border width and height";
+constexpr char frame_usage[] = "%s(): error in function call: function requires a MagickWand resource, a matte color "
+	"PixelWand resource (or ImageMagick color string), the desired frame width and height, and the desired inner and "
+	"outer bevel sizes";
+constexpr char new_image_usage[] = "%s(): error in function call: function requires a MagickWand resource, a desired image "
+	"width and height, and an optional background color PixelWand resource or ImageMagick color string";
+
+/* A border needs at least one side of a pixel or more, compared before truncation. */
+void magickborderimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	CountedArguments<MagickWand, AColour, AsTruncated, AsTruncated> arguments;
+	if (!arguments.take(execute_data, border_usage)) {
+		return;
+	}
+	if (!(arguments.slot<1>() >= 1 || arguments.slot<2>() >= 1)) {
+		report("cannot create an image border smaller than 1 pixel in width and height");
+		return;
+	}
+	if (arguments.resolve()) {
+		RETVAL_BOOL(arguments.apply(MagickBorderImage) == MagickTrue);
+	}
+}
+
+/* A new image of at least 1 x 1 pixels, made the current image. */
+void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	CountedArguments<MagickWand, AsTruncated, AsTruncated, Optional<ColourArgument<false, &background_texts>>> arguments;
+	if (!arguments.take(execute_data, new_image_usage)) {
+		return;
+	}
+	if (!(arguments.slot<0>() >= 1 && arguments.slot<1>() >= 1)) {
+		report("cannot create an image smaller than 1 x 1 pixels in area");
+		return;
+	}
+	if (!arguments.resolve()) {
+		return;
+	}
+	Colour &background = arguments.slot<2>();
+	if (background.wand == nullptr) {
+		/* left out: a PixelWand as the library makes it */
+		background.wand = NewPixelWand();
+		if (background.wand == nullptr) {
+			report(background_texts.cannot_create);
+			return;
+		}
+		background.temporary = true;
+	}
+	MagickWand *wand = arguments.primary();
+	ssize_t index = deprecated::MagickGetImageIndex(wand);
+	if (has_pending_exception(wand)) {
+		index = -1;
+	}
+	MagickClearException(wand);
+	if (arguments.apply(MagickNewImage) == MagickTrue && deprecated::MagickSetImageIndex(wand, index + 1) == MagickTrue) {
+		RETURN_TRUE;
+	}
+	Deferred errors;
+	QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API unable to create new image of desired color");
+	arguments.release();
+	errors.raise();
+}
+
+/* Crops or resizes by geometry strings into a new wand; at least one of them must say something. */
+void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, StringOrNull, StringOrNull> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, crop, geometry] = arguments.values();
+	if (crop == nullptr && geometry == nullptr) {
+		report("All of the geometry specification string parameter(s) cannot be empty strings / NULL; at least one must "
+		       "specify an action");
+		return;
+	}
+	if (MagickWand *wand = take_wand<MagickWand>(handle)) {
+		deliver_new_wand(return_value, MagickTransformImage(wand, crop, geometry));
+	}
+}
+
+}
+
+extern const zend_function_entry geometry_functions[] = {
+	QL_FE("magickresizeimage", wrap<MagickResizeImage, Wand, Truncated, Truncated, Enum<FilterTypes>, Double>),
+	QL_FE("magickresampleimage", wrap<MagickResampleImage, Wand, Double, Double, Enum<FilterTypes>, Double>),
+	QL_FE("magickscaleimage", wrap<MagickScaleImage, Wand, Truncated, Truncated>),
+	QL_FE("magicksampleimage", wrap<MagickSampleImage, Wand, Truncated, Truncated>),
+	QL_FE("magickthumbnailimage", wrap<MagickThumbnailImage, Wand, Truncated, Truncated>),
+	QL_FE("magickcropimage", wrap<MagickCropImage, Wand, Truncated, Truncated, Long, Long>),
+	QL_FE("magickchopimage", wrap<MagickChopImage, Wand, Truncated, Truncated, Long, Long>),
+	QL_FE("magickshaveimage", wrap<MagickShaveImage, Wand, Long, Long>),
+	QL_FE("magickspliceimage", wrap<MagickSpliceImage, Wand, Long, Long, Long, Long>),
+	QL_FE("magicktrimimage", wrap<MagickTrimImage, Wand, Optional<Double>>),
+	QL_FE("magickrollimage", wrap<MagickRollImage, Wand, Long, Long>),
+	QL_FE("magickrotateimage", wrap_counted<MagickRotateImage, rotate_usage, MagickWand, AColour, AsDouble>),
+	QL_FE("magickshearimage", wrap_counted<MagickShearImage, shear_usage, MagickWand, AColour, AsDouble, AsDouble>),
+	QL_FE("magickaffinetransformimage", wrap<MagickAffineTransformImage, Wand, Drawing>),
+	QL_FE("magickflipimage", wrap<MagickFlipImage, Wand>),
+	QL_FE("magickflopimage", wrap<MagickFlopImage, Wand>),
+	QL_FE("magickmagnifyimage", wrap<MagickMagnifyImage, Wand>),
+	QL_FE("magickminifyimage", wrap<MagickMinifyImage, Wand>),
+	QL_FE("magickborderimage", magickborderimage),
+	QL_FE("magickframeimage", wrap_counted<MagickFrameImage, frame_usage, MagickWand, AColour, AsTruncated, AsTruncated, AsLong, AsLong>),
+	QL_FE("magickraiseimage", wrap<MagickRaiseImage, Wand, Truncated, Truncated, Long, Long, Optional<Bool, true>>),
+	QL_FE("magicktransformimage", magicktransformimage),
+	QL_FE("magickresetimagepage", wrap<MagickResetImagePage, Wand, Optional<StringOrNull>>),
+	QL_FE("magicknewimage", magicknewimage),
+	ZEND_FE_END
+};
+
+}

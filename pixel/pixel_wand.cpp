@@ -1,0 +1,208 @@
+/* PixelWands: one colour each, read and set in normalised (0 to 1) or Quantum (0 to QuantumRange) form. */
+#include "common/handlers.h"
+
+namespace quillet {
+namespace {
+
+constexpr char normalised_message[] =
+	"%s(): value of color/alpha/opacity argument (%f) was invalid. Value must be normalized to \"0 <= color_val <= 1\"";
+constexpr char quantum_message[] = "%s(): value of Quantum color/alpha/opacity argument (%0.0f) was invalid. Quantum color "
+	"values must match \"0 <= color_val <= %0.0f\"";
+constexpr char index_message[] = "%s(): the value of the colormap index argument (%0.0f) was invalid. The colormap index "
+	"value must match \"0 <= index <= %0.0f\"";
+
+using Normalised = InRange<unit_bound, normalised_message>;
+using QuantumValue = InQuantumRange<quantum_message>;
+using ColormapIndex = InQuantumRange<index_message>;
+
+/* The four getters and setters of one channel, normalised and Quantum. */
+#define QL_CHANNEL(name, Name) \
+	QL_FE("pixelget" name, wrap<PixelGet##Name, Pixel>), \
+	QL_FE("pixelset" name, wrap<PixelSet##Name, Pixel, Normalised>), \
+	QL_FE("pixelget" name "quantum", wrap<PixelGet##Name##Quantum, Pixel>), \
+	QL_FE("pixelset" name "quantum", wrap<PixelSet##Name##Quantum, Pixel, QuantumValue>)
+
+void newpixelwand(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Optional<String>> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [colour] = arguments.values();
+	PixelWand *wand = NewPixelWand();
+	deliver_new_wand(return_value, wand);
+	/* a colour the library refuses is reported; the new wand is still the result */
+	if (Z_TYPE_P(return_value) == IS_RESOURCE && colour[0] != '\0' && PixelSetColor(wand, colour) != MagickTrue) {
+		QL_REPORT_API_EXCEPTION(wand, "%s(): C API could not set PixelWand to desired fill color");
+	}
+}
+
+void newpixelwands(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Long> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [count] = arguments.values();
+	if (count < 1) {
+		report("user must request 1 or more PixelWand resources");
+		return;
+	}
+	PixelWand **wands = NewPixelWands(static_cast<size_t>(count));
+	if (wands == nullptr) {
+		RETURN_FALSE;
+	}
+	ResultArray result(return_value);
+	zend_long at = 0;
+	for (; at < count && wands[at] != nullptr; at++) {
+		zend_resource *resource = register_wand_resource(WandKind<PixelWand>::is(wands[at]), wands[at], nullptr, le_PixelWand);
+		if (resource == nullptr) {
+			DestroyPixelWand(wands[at]);
+			break;
+		}
+		if (!result.add(resource)) {
+			break;
+		}
+	}
+	/* the wands the array does not hold belong to nobody else */
+	for (zend_long rest = at + 1; rest < count; rest++) {
+		if (wands[rest] != nullptr) {
+			DestroyPixelWand(wands[rest]);
+		}
+	}
+	MagickRelinquishMemory(wands);
+	if (at < count) {
+		reportf("%s(): the PixelWand at index %ld of %ld of return array could not be registered", static_cast<long>(at),
+			static_cast<long>(count));
+	}
+}
+
+/* The copy carries red, green, blue and opacity, nothing else. */
+void clonepixelwand(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Pixel> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	PixelWand *source = arguments.primary();
+	PixelWand *copy = NewPixelWand();
+	deliver_new_wand(return_value, copy);
+	if (Z_TYPE_P(return_value) == IS_RESOURCE) {
+		PixelSetRed(copy, PixelGetRed(source));
+		PixelSetGreen(copy, PixelGetGreen(source));
+		PixelSetBlue(copy, PixelGetBlue(source));
+		PixelSetOpacity(copy, PixelGetOpacity(source));
+	}
+}
+
+/* Iterator rows belong to their iterator: only the script's own PixelWands can be destroyed. */
+void destroypixelwand(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	zval *handle = arguments.slot<0>();
+	PixelWand *wand = fetch_wand<PixelWand, Rows::refused>(handle);
+	if (wand == nullptr) {
+		report("function requires a PixelWand resource; (NOTE: PixelWands derived from PixelIterators are also invalid)");
+		return;
+	}
+	clear_pending_exception(wand);
+	destroy_wand_resource(handle);
+}
+
+void destroypixelwands(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Array> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wands] = arguments.values();
+	if (zend_hash_num_elements(wands) < 1) {
+		report("array argument must contain at least 1 PixelWand resource");
+		return;
+	}
+	zval *element;
+	ZEND_HASH_FOREACH_VAL(wands, element) {
+		if (fetch_wand<PixelWand, Rows::refused>(element) == nullptr) {
+			reportf("%s(): function can only act on an array of PixelWand resources; (NOTE: PixelWands derived from "
+			        "PixelIterators are also invalid)");
+			return;
+		}
+		destroy_wand_resource(element);
+	} ZEND_HASH_FOREACH_END();
+}
+
+void pixelgetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Pixel> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	PixelPacket packet{};
+	PixelGetQuantumColor(arguments.primary(), &packet);
+	ResultArray result(return_value, ResultArray::Wording::return_array);
+	result.add("r", static_cast<double>(packet.red)) && result.add("g", static_cast<double>(packet.green))
+		&& result.add("b", static_cast<double>(packet.blue)) && result.add("o", static_cast<double>(packet.opacity));
+	result.finish();
+}
+
+void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, Double, Double, Double, Optional<Double>> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, red, green, blue, opacity] = arguments.values();
+	for (double value : {red, green, blue, opacity}) {
+		if (!(value >= 0.0 && value <= module_quantum_range)) {
+			reportf("%s(): the value of one or more of the Quantum color arguments was invalid. Quantum color values must "
+			        "match \"0 <= color_val <= %0.0f\"",
+				module_quantum_range);
+			return;
+		}
+	}
+	if (PixelWand *wand = take_wand<PixelWand>(handle)) {
+		PixelPacket packet{};
+		packet.red = truncate_to_quantum(red);
+		packet.green = truncate_to_quantum(green);
+		packet.blue = truncate_to_quantum(blue);
+		packet.opacity = truncate_to_quantum(opacity);
+		PixelSetQuantumColor(wand, &packet);
+	}
+}
+
+}
+
+extern const zend_function_entry pixel_wand_functions[] = {
+	QL_FE("newpixelwand", newpixelwand),
+	QL_FE("newpixelwands", newpixelwands),
+	QL_FE("newpixelwandarray", newpixelwands),
+	QL_FE("clonepixelwand", clonepixelwand),
+	QL_FE("clearpixelwand", wrap<ClearPixelWand, Pixel>),
+	QL_FE("destroypixelwand", destroypixelwand),
+	QL_FE("destroypixelwands", destroypixelwands),
+	QL_FE("destroypixelwandarray", destroypixelwands),
+	QL_FE("ispixelwandsimilar", wrap<IsPixelWandSimilar, Pixel, Pixel, Optional<Double>>),
+	QL_CHANNEL("alpha", Alpha),
+	QL_CHANNEL("black", Black),
+	QL_CHANNEL("blue", Blue),
+	QL_CHANNEL("cyan", Cyan),
+	QL_CHANNEL("green", Green),
+	QL_CHANNEL("magenta", Magenta),
+	QL_CHANNEL("opacity", Opacity),
+	QL_CHANNEL("red", Red),
+	QL_CHANNEL("yellow", Yellow),
+	QL_FE("pixelgetcolorasstring", wrap<PixelGetColorAsString, Pixel>),
+	QL_FE("pixelgetcolorcount", wrap<PixelGetColorCount, Pixel>),
+	QL_FE("pixelgetindex", wrap<PixelGetIndex, Pixel>),
+	QL_FE("pixelgetquantumcolor", pixelgetquantumcolor),
+	QL_FE("pixelsetcolor", wrap<PixelSetColor, Pixel, NonEmptyString>),
+	QL_FE("pixelsetcolorcount", wrap<PixelSetColorCount, Pixel, Long>),
+	QL_FE("pixelsetindex", wrap<PixelSetIndex, Pixel, ColormapIndex>),
+	QL_FE("pixelsetquantumcolor", pixelsetquantumcolor),
+	ZEND_FE_END
+};
+
+}
