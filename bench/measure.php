@@ -9,13 +9,14 @@
  *
  * Times: then, one run after the other, each round runs every side once (in a rotating order);
  * a side's figure is the median, over the rounds, of its time divided by the C side's time in
- * the same round.
+ * the same round. The C side runs a second time in each round ("C again"): its figure shows how
+ * far the machine's noise alone moves a ratio.
  */
 
 const ROOT = __DIR__ . '/..';
 const WORK = __DIR__ . '/work';
 const DOCUMENT = ROOT . '/docs/benchmarks.md';
-const ROUNDS = 9;
+const ROUNDS = 11;
 
 /* The memory limit quillet's start-up sets, and the policy's maximum on Debian (policy.xml). */
 const DEFAULT_LIMIT = 8388608;
@@ -178,29 +179,31 @@ function time_convert(array $row): float
 	return (hrtime(true) - $start) / 1e9;
 }
 
-/* The seconds of every side over the rounds: [side => [seconds, ...]], null for a pending side. */
-function time_row(array $row): array
+/*
+ * The seconds of every side of the rows over the rounds: [row key][side] => [seconds, ...], null
+ * for a pending side. Rows timed together share their rounds.
+ */
+function time_rows(array $rows): array
 {
 	$timers = [];
-	foreach (sides() as $name => $side) {
-		$timers[$name] = fn () => time_side($side, $row);
+	foreach ($rows as $key => $row) {
+		foreach (sides() + ['C again' => sides()['C']] as $name => $side) {
+			$timers[] = [$key, $name, fn () => time_side($side, $row)];
+		}
+		if (isset($row['convert'])) {
+			$timers[] = [$key, 'convert', fn () => time_convert($row)];
+		}
 	}
-	if (isset($row['convert'])) {
-		$timers['convert'] = fn () => time_convert($row);
+	$times = [];
+	foreach ($timers as [$key, $name]) {
+		$times[$key][$name] = [];
 	}
-	$names = array_keys($timers);
-	$times = array_fill_keys($names, []);
 	for ($round = 0; $round < ROUNDS; $round++) {
-		foreach (array_keys($names) as $i) {
-			$name = $names[($i + $round) % count($names)];
-			if ($times[$name] === null) {
-				continue;
-			}
-			$seconds = $timers[$name]();
-			if ($seconds === null) {
-				$times[$name] = null;
-			} else {
-				$times[$name][] = $seconds;
+		for ($i = 0; $i < count($timers); $i++) {
+			[$key, $name, $timer] = $timers[($i + $round) % count($timers)];
+			if ($times[$key][$name] !== null) {
+				$seconds = $timer();
+				$times[$key][$name] = $seconds === null ? null : [...$times[$key][$name], $seconds];
 			}
 		}
 	}
@@ -214,22 +217,26 @@ function median(array $values): float
 	return count($values) % 2 ? $values[$middle] : ($values[$middle - 1] + $values[$middle]) / 2;
 }
 
-/* The per-round ratios of each side to C, as [median, lowest, highest]; null when pending. */
-function paired_ratios(array $times): array
+/* The ratios of two sets of times, round by round, as [median, lowest, highest]; null when pending. */
+function paired(?array $times, ?array $reference): ?array
 {
-	$ratios = [];
-	foreach ($times as $name => $seconds) {
-		$paired = $seconds === null ? null : array_map(fn ($own, $c) => $own / $c, $seconds, $times['C']);
-		$ratios[$name] = $paired === null ? null : [median($paired), min($paired), max($paired)];
+	if ($times === null || $reference === null) {
+		return null;
 	}
-	return $ratios;
+	$ratios = array_map(fn ($own, $other) => $own / $other, $times, $reference);
+	return [median($ratios), min($ratios), max($ratios)];
+}
+
+function ratio_text(?array $ratio): string
+{
+	return $ratio === null ? 'pending' : vsprintf('%.3f (%.3f–%.3f)', $ratio);
 }
 
 function si_text(float $value, string $unit): string
 {
 	foreach ([[1e9, 'G'], [1e6, 'M'], [1e3, 'k'], [1, ''], [1e-3, 'm'], [1e-6, 'µ']] as [$scale, $prefix]) {
 		if ($value >= $scale) {
-			return sprintf('%.3g %s%s', $value / $scale, $prefix, $unit);
+			return rtrim(sprintf('%.3g %s%s', $value / $scale, $prefix, $unit));
 		}
 	}
 	return sprintf('%.3g n%s', $value / 1e-9, $unit);
@@ -249,52 +256,63 @@ function table_row(array $cells): string
 	return '| ' . implode(' | ', $cells) . " |\n";
 }
 
-/* The instruction row: per iteration for the small workloads, against C for the large ones. */
+/* The instruction row: per iteration for the small workloads, against C (and C's plus) for the large ones. */
 function instruction_row(array $row, array $counted): string
 {
 	$against = $counted['C'] > 1e6;
-	$cell = fn (?float $n) => $n === null ? 'pending' : ($against ? sprintf('%.4f', $n / $counted['C']) : sprintf('%.0f', $n));
+	$plus = fn (float $n) => ($n < $counted['C'] ? '−' : '+') . si_text(max(abs($n - $counted['C']), 1), '');
+	$cell = fn (?float $n) => $n === null ? 'pending'
+		: ($against ? sprintf('%.4f (%s)', $n / $counted['C'], $plus($n)) : sprintf('%.0f', $n));
 	$goal = $row['goal']['instructions'] ?? null;
 	return table_row([$row['title'], $against ? 'instructions against C' : 'instructions per iteration',
-		$against ? '1 (' . si_text($counted['C'], '') . ' per iteration)' : $cell($counted['C']),
+		$against ? '1 (' . si_text($counted['C'], '') . ' per iteration)' : $cell($counted['C']), '–',
 		$cell($counted['imagick']), $cell($counted['quillet']), goal_text($goal, $counted['quillet']), '–']);
 }
 
 function time_row_text(array $row, array $times): string
 {
-	$ratios = paired_ratios($times);
-	$cell = fn (?array $ratio) => $ratio === null ? 'pending' : vsprintf('%.3f (%.3f–%.3f)', $ratio);
+	$ratio = fn ($name) => paired($times[$name], $times['C']);
 	$goal = $row['goal']['time'] ?? null;
 	return table_row([$row['title'], 'time against C', '1 (' . si_text(median($times['C']) / $row['count'], 's') . ' per iteration)',
-		$cell($ratios['imagick']), $cell($ratios['quillet']), goal_text($goal, $ratios['quillet'][0] ?? null),
-		isset($ratios['convert']) ? $cell($ratios['convert']) : '–']);
+		ratio_text($ratio('C again')), ratio_text($ratio('imagick')), ratio_text($ratio('quillet')), goal_text($goal, $ratio('quillet')[0] ?? null),
+		array_key_exists('convert', $times) ? ratio_text($ratio('convert')) : '–']);
 }
 
-/* Each side's time at quillet's default limit divided by its time at the raised one. */
+/* Each side's time at quillet's default limit against its time at the raised one, in the same rounds. */
 function limit_cost_row(array $default, array $raised): string
 {
-	$cell = fn ($name) => $default[$name] === null || $raised[$name] === null ? 'pending'
-		: sprintf('%.3f', median($default[$name]) / median($raised[$name]));
-	return table_row(['3, cost of the 8 MiB limit', 'time at 8 MiB / time at 256 MiB',
-		$cell('C'), $cell('imagick'), $cell('quillet'), '', $cell('convert')]);
+	$cells = [];
+	foreach (['C', 'C again', 'imagick', 'quillet', 'convert'] as $name) {
+		$cells[$name] = ratio_text(paired($default[$name], $raised[$name]));
+	}
+	return table_row(['3, cost of the 8 MiB limit', 'time at 8 MiB against 256 MiB', $cells['C'], $cells['C again'],
+		$cells['imagick'], $cells['quillet'], '', $cells['convert']]);
 }
 
+/* The table: rows of the same workload are timed in the same rounds. */
 function measure(): string
 {
 	$rows = workloads();
 	$instructions = count_instructions([...$rows, 'loop' => empty_loop()]);
 	$empty = sprintf('%.0f', $instructions['loop']['quillet']);
+	$groups = [];
+	foreach ($rows as $key => $row) {
+		$groups[$row['workload']][$key] = $row;
+	}
+	$times = [];
+	foreach ($groups as $workload => $group) {
+		progress("timing: $workload, " . ROUNDS . ' rounds');
+		$times += time_rows($group);
+	}
 
-	$table = table_row(['Workload', 'Measure', 'C', 'imagick', 'quillet', 'quillet goal', 'convert'])
-		. table_row(array_fill(0, 7, '---'))
-		. table_row(['PHP\'s empty loop, part of the PHP figures', 'instructions per iteration', '–', $empty, $empty, '', '–']);
+	$table = table_row(['Workload', 'Measure', 'C', 'C again', 'imagick', 'quillet', 'quillet goal', 'convert'])
+		. table_row(array_fill(0, 8, '---'))
+		. table_row(['PHP\'s empty loop, part of the PHP figures', 'instructions per iteration', '–', '–', $empty, $empty, '', '–']);
 	$thumbnails = [];
 	foreach ($rows as $key => $row) {
-		progress("timing: {$row['title']}, " . ROUNDS . ' rounds');
-		$times = time_row($row);
-		$table .= instruction_row($row, $instructions[$key]) . time_row_text($row, $times);
+		$table .= instruction_row($row, $instructions[$key]) . time_row_text($row, $times[$key]);
 		if ($row['workload'] === 'thumbnail') {
-			$thumbnails[] = $times;
+			$thumbnails[] = $times[$key];
 		}
 	}
 	return $table . limit_cost_row(...$thumbnails);
