@@ -5,7 +5,9 @@ Relative names under CGI resolve against the script's directory, which is the cu
 <?php
 require __DIR__ . '/../quillet.inc';
 $name = 'relative-' . getmypid() . '.png';
-magickwriteimage(colour_wand('red'), __DIR__ . "/$name");
+$red = colour_wand('red');
+magicksetimageformat($red, 'PNG');
+magickwriteimage($red, __DIR__ . "/$name");
 var_dump(getcwd() === __DIR__);
 $wand = newmagickwand();
 var_dump(magickreadimage($wand, $name), magickgetimagefilename($wand) === __DIR__ . "/$name");
