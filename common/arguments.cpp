@@ -12,10 +12,10 @@ void refuse_count(uint32_t given, uint32_t minimum, uint32_t maximum)
 	report("error in function call");
 }
 
-void refuse_type(uint32_t position, const char *expected, zval *arg)
+void refuse_type(zend_execute_data *execute_data, uint32_t position, const char *expected)
 {
 	zend_error(E_WARNING, "%s(): Argument #%u must be of type %s, %s given", get_active_function_name(),
-		position, expected, zend_zval_type_name(arg));
+		position, expected, zend_zval_type_name(ZEND_CALL_ARG(execute_data, position)));
 	report("error in function call");
 }
 

@@ -416,7 +416,7 @@ auto spread(std::pair<A, B> value)
 }
 
 [[gnu::cold]] void refuse_count(uint32_t given, uint32_t minimum, uint32_t maximum);
-[[gnu::cold]] void refuse_type(uint32_t position, const char *expected, zval *arg);
+[[gnu::cold]] void refuse_type(zend_execute_data *execute_data, uint32_t position, const char *expected);
 
 }
 
@@ -517,7 +517,7 @@ private:
 			uint32_t failed = 0;
 			if (!((I >= given || Args::parse(&args[I], std::get<I>(slots_), I + 1) || (failed = I + 1, false)) && ...)) [[unlikely]] {
 				static constexpr const char *types[] = {Args::type...};
-				detail::refuse_type(failed, types[failed - 1], &args[failed - 1]);
+				detail::refuse_type(execute_data, failed, types[failed - 1]);
 				return false;
 			}
 		}

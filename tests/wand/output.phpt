@@ -22,9 +22,11 @@ var_dump(magickgetimagesblob($wand));
 var_dump(magickechoimagesblob($wand));
 
 echo "-- echoed bytes are those of the blob, a first byte of 0 included\n";
+// PNG files carry the time they were made: compared here as PPM
+magicksetimageformat($wand, 'PPM');
 ob_start();
 $echoed = magickechoimageblob($wand);
-var_dump(ob_get_clean() === $png, $echoed);
+var_dump(ob_get_clean() === magickgetimageblob($wand), $echoed);
 magicksetimageformat($wand, 'TGA');
 ob_start();
 magickechoimageblob($wand);
