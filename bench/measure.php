@@ -65,7 +65,7 @@ function workloads(): array
 			'convert' => convert(RAISED_LIMIT, ...$thumbnail)],
 		['title' => '4, 1000x1000 PNG to a blob', 'workload' => 'blob', 'arguments' => [MEDIUM_PNG],
 			'count' => 6, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
-			'convert' => convert(DEFAULT_LIMIT, MEDIUM_PNG, 'png:-')],
+			'convert' => convert(DEFAULT_LIMIT, MEDIUM_PNG, 'png:/dev/null')],
 	];
 }
 
@@ -80,11 +80,30 @@ function progress(string $text): void
 	fwrite(STDERR, "$text\n");
 }
 
-/*
- * Runs the commands, as many at once as "parallel"; their standard outputs by key, null for a
- * command that exits with 3 (a side that lacks a function the workload calls).
- */
-function run_all(array $commands, int $parallel = 1): array
+/* Starts a command whose standard output and error go to files named after the key. */
+function start(string $key, array $command)
+{
+	return proc_open($command, [1 => ['file', WORK . "/$key.out", 'w'], 2 => ['file', WORK . "/$key.err", 'w']], $pipes);
+}
+
+/* The standard output of a command that has ended; null when it exited with 3 (a side that lacks a function). */
+function finish(string $key, array $command, int $status): ?string
+{
+	if ($status !== 0 && $status !== 3) {
+		fwrite(STDERR, implode(' ', $command) . " failed ($status):\n" . file_get_contents(WORK . "/$key.err"));
+		exit(1);
+	}
+	return $status === 3 ? null : file_get_contents(WORK . "/$key.out");
+}
+
+/* Runs a command and waits for it. */
+function run(array $command): ?string
+{
+	return finish('run', $command, proc_close(start('run', $command)));
+}
+
+/* Runs the commands, as many at once as "parallel"; their standard outputs by key. */
+function run_all(array $commands, int $parallel): array
 {
 	$queue = $commands;
 	$running = [];
@@ -92,29 +111,19 @@ function run_all(array $commands, int $parallel = 1): array
 	while ($queue || $running) {
 		while ($queue && count($running) < $parallel) {
 			$key = array_key_first($queue);
-			$running[$key] = proc_open(array_shift($queue), [1 => ['file', WORK . "/$key.out", 'w'], 2 => ['file', WORK . "/$key.err", 'w']], $pipes);
+			$running[$key] = start($key, array_shift($queue));
 		}
 		usleep(10000);
 		foreach ($running as $key => $process) {
 			$status = proc_get_status($process);
-			if ($status['running']) {
-				continue;
+			if (!$status['running']) {
+				proc_close($process);
+				unset($running[$key]);
+				$outputs[$key] = finish($key, $commands[$key], $status['exitcode']);
 			}
-			proc_close($process);
-			unset($running[$key]);
-			if ($status['exitcode'] !== 0 && $status['exitcode'] !== 3) {
-				fwrite(STDERR, implode(' ', $commands[$key]) . " failed ({$status['exitcode']}):\n" . file_get_contents(WORK . "/$key.err"));
-				exit(1);
-			}
-			$outputs[$key] = $status['exitcode'] === 3 ? null : file_get_contents(WORK . "/$key.out");
 		}
 	}
 	return $outputs;
-}
-
-function run(array $command): ?string
-{
-	return run_all(['run' => $command])['run'];
 }
 
 function side_command(array $side, array $row, int $count): array
