@@ -28,8 +28,6 @@ bool is_format_name(const char *prefix)
 	return true;
 }
 
-}
-
 bool is_refused_prefix(const char *prefix)
 {
 	for (const char *refused : refused_prefixes) {
@@ -38,6 +36,8 @@ bool is_refused_prefix(const char *prefix)
 		}
 	}
 	return false;
+}
+
 }
 
 bool check_file_access(const char *name, ResolvedName &resolved)
@@ -63,14 +63,14 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 		return true;
 	}
 	size_t length = static_cast<size_t>(colon - name);
-	if (length >= ReadName::prefix_capacity) {
-		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name);
-		return false;
+	/* too long for its buffer, no format name (the library would read another file than the one checked), or refused */
+	bool refused = length >= ReadName::prefix_capacity;
+	if (!refused) {
+		std::memcpy(read_name.prefix, name, length);
+		read_name.prefix[length] = '\0';
+		refused = !is_format_name(read_name.prefix) || is_refused_prefix(read_name.prefix);
 	}
-	std::memcpy(read_name.prefix, name, length);
-	read_name.prefix[length] = '\0';
-	/* a prefix that is no format name would make the library read another file than the one checked */
-	if (!is_format_name(read_name.prefix) || is_refused_prefix(read_name.prefix)) {
+	if (refused) {
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name);
 		return false;
 	}

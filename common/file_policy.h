@@ -31,9 +31,6 @@ struct ReadName {
 /* Splits and checks a read name; on refusal the message is composed and false returned. */
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
 
-/* The prefixes a read name may not use, and whether a prefix is one of them. */
-bool is_refused_prefix(const char *prefix);
-
 }
 
 #endif

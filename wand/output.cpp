@@ -8,11 +8,11 @@ namespace {
 
 enum class Delivery { get, echo, display };
 
-struct Blob {
+struct EncodedBlob {
 	unsigned char *bytes = nullptr;
 	size_t length = 0;
 
-	~Blob()
+	~EncodedBlob()
 	{
 		if (bytes != nullptr) {
 			MagickRelinquishMemory(bytes);
@@ -45,7 +45,7 @@ void send_content_type(const char *mime)
  * Hands the blob over: as the result, or written to the output (after the header, when displayed).
  * False when there was nothing to write; the reason is then composed.
  */
-bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const Blob &blob, const char *mime, Deferred &errors)
+bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const EncodedBlob &blob, const char *mime, Deferred &errors)
 {
 	if (delivery == Delivery::get) {
 		if (blob.bytes != nullptr) {
@@ -95,7 +95,7 @@ bool encode_image(zval *return_value, MagickWand *wand, ssize_t index, Delivery 
 	}
 	/* the library replaces the image's file name while encoding */
 	LibraryText kept(MagickGetImageFilename(wand));
-	Blob blob;
+	EncodedBlob blob;
 	blob.bytes = MagickGetImageBlob(wand, &blob.length);
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
 	if (delivered || delivery == Delivery::get) {
@@ -122,7 +122,7 @@ bool encode_images(zval *return_value, MagickWand *wand, ssize_t, Delivery deliv
 		}
 	}
 	LibraryText kept(MagickGetFilename(wand));
-	Blob blob;
+	EncodedBlob blob;
 	blob.bytes = MagickGetImagesBlob(wand, &blob.length);
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
 	if ((delivered || delivery == Delivery::get) && !kept.empty()) {
