@@ -9,6 +9,11 @@
  *
  * Explicit-count form (functions with colour arguments): the count, the first handle, the numbers
  * converted in place, the colours resolved, then the remaining checks.
+ *
+ * A conversion after a handle was fetched may run a script's callback (an error handler run by a
+ * warning, a __toString) that destroys the handle; so does a handler's own step that writes output
+ * or raises a warning. Every handle is then asked again (still_open()) before the wand is used: a
+ * closed one is refused as its fetch would refuse it now.
  */
 #ifndef QUILLET_COMMON_ARGUMENTS_H
 #define QUILLET_COMMON_ARGUMENTS_H
@@ -34,6 +39,8 @@ struct ArgumentBase {
 	template <class S> static bool fetch(S &) { return true; }
 	template <class S> static bool after(S &, Deferred &) { return true; }
 	template <class S> static void release(S &) {}
+	template <class S> static bool open(const S &) { return true; }
+	template <class S> static void refuse_closed(S &) {}
 };
 
 /* The host's own conversion helpers for the scalar letters. */
@@ -209,6 +216,13 @@ struct Handle : ArgumentBase {
 		return value.wand != nullptr;
 	}
 	static W *pass(const slot &value) { return value.wand; }
+	static bool open(const slot &value) { return value.wand == nullptr || is_open(value.arg); }
+	/* A handle closed during the call, refused as its fetch would refuse it now. */
+	static void refuse_closed(slot &value)
+	{
+		value.wand = nullptr;
+		take_wand<W>(value.arg);
+	}
 };
 
 using Wand = Handle<MagickWand>;
@@ -340,6 +354,7 @@ struct Ordinates : ConvertedArray<PointInfo> {
 struct CountedBase : ArgumentBase {
 	template <class S> static void convert(zval *, S &) {}
 	template <class S> static bool resolve(zval *, S &, int, Deferred &) { return true; }
+	template <class S> static void describe_closed(zval *, S &, int, Deferred &) {}
 };
 
 struct AsDouble : CountedBase {
@@ -376,6 +391,13 @@ struct ColourArgument : CountedBase {
 	}
 	static void release(slot &colour) { colour.release(); }
 	static PixelWand *pass(const slot &colour) { return colour.wand; }
+	static bool open(const slot &colour) { return colour.open(); }
+	/* A PixelWand closed during the call, refused as resolving it would refuse it now. */
+	static void describe_closed(zval *arg, slot &, int position, Deferred &errors)
+	{
+		Colour again;
+		resolve_color_argument(arg, position, Nullable, *Texts, again, errors);
+	}
 };
 
 using AColour = ColourArgument<false>;
@@ -534,8 +556,31 @@ private:
 				errors.raise();
 				return false;
 			}
+			return still_open();
 		}
 		return true;
+	}
+
+public:
+	/*
+	 * Whether every handle is still open after a step that may have run a script's callback; a closed
+	 * one is refused (after releasing what the arguments hold) and the handler must return.
+	 */
+	bool still_open() { return still_open(Indexes{}); }
+
+private:
+	template <size_t... I>
+	bool still_open(std::index_sequence<I...>)
+	{
+		constexpr size_t none = sizeof...(Args);
+		size_t closed = none;
+		((closed == none && !Args::open(std::get<I>(slots_)) ? void(closed = I) : void()), ...);
+		if (closed == none) [[likely]] {
+			return true;
+		}
+		Held::release();
+		((I == closed ? Args::refuse_closed(std::get<I>(slots_)) : void()), ...);
+		return false;
 	}
 };
 
@@ -574,6 +619,9 @@ public:
 	/* Resolves the colours in argument order, then runs the remaining checks. */
 	bool resolve() { return resolve(Indexes{}); }
 
+	/* As for the type-string form: every handle still open, else refused and released. */
+	bool still_open() { return still_open(Indexes{}); }
+
 	/* Calls f with the wand and the library's form of every argument, in order. */
 	template <class F>
 	decltype(auto) apply(F &&f)
@@ -601,8 +649,31 @@ private:
 		if (!resolved) {
 			Held::release();
 			errors.raise();
+			return false;
 		}
-		return resolved;
+		return still_open();
+	}
+
+	template <size_t... I>
+	bool still_open(std::index_sequence<I...>)
+	{
+		bool wand_open = is_open(&args_[0]);
+		if (wand_open && (Args::open(std::get<I>(slots_)) && ...)) [[likely]] {
+			return true;
+		}
+		Deferred errors;
+		if (!wand_open) {
+			describe_lookup_failure(errors, Lookup::stale, &args_[0]);
+			errors.fixed(WandKind<W>::required_first);
+		} else {
+			bool described = false;
+			((!described && !Args::open(std::get<I>(slots_))
+				? (Args::describe_closed(&args_[I + 1], std::get<I>(slots_), static_cast<int>(I) + 2, errors), void(described = true))
+				: void()), ...);
+		}
+		Held::release();
+		errors.raise();
+		return false;
 	}
 
 	zval *args_ = nullptr;

@@ -37,6 +37,7 @@ bool resolve_color_argument(zval *arg, int position, bool nullable, const Colour
 			return false;
 		}
 		colour.wand = wand;
+		colour.resource = arg;
 		return true;
 	}
 	colour.wand = NewPixelWand();

@@ -50,6 +50,10 @@ inline constexpr ColourTexts background_texts{
 struct Colour {
 	PixelWand *wand = nullptr;
 	bool temporary = false;
+	zval *resource = nullptr; /* the argument, when it was a PixelWand resource */
+
+	/* A script's PixelWand may be destroyed by a callback later in the call; a temporary cannot. */
+	bool open() const { return resource == nullptr || is_open(resource); }
 
 	void release()
 	{

@@ -55,6 +55,18 @@ inline bool fetch_wand_resource(zval *arg, int kind, void **out)
 /* Registers a new wand under a kind (nothing when ok is false); the target, if any, becomes the resource. */
 zend_resource *register_wand_resource(bool ok, void *wand, zval *target, int kind);
 
+/*
+ * Whether a handle a call fetched is still open. A script's callback run in the middle of a call (an
+ * error handler run by a warning, a __toString, an output handler) may destroy the wand the call is
+ * using. The call's own argument keeps the resource's entry alive until the call returns, so the entry
+ * can always be asked; once closed, the wand is gone and must not be touched again.
+ */
+inline bool is_open(zval *arg)
+{
+	zend_resource *res = Z_RES_P(arg);
+	return res->type >= 0 && res->ptr != nullptr;
+}
+
 /* Deletes a resource at once: its destructor runs and every other holder sees a closed resource. */
 inline void destroy_wand_resource(zval *arg)
 {

@@ -79,8 +79,12 @@ bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const
 	return true;
 }
 
-/* The current image in its own format, else the wand's. */
-bool encode_image(zval *return_value, MagickWand *wand, ssize_t index, Delivery delivery, const char *operation, Deferred &errors)
+/*
+ * The current image in its own format, else the wand's. Sending the header and the bytes may run a
+ * script's callback (a warning's error handler, an output handler) that destroys the wand: it is
+ * asked again (handle) before it is touched afterwards, and the caller refuses a closed one.
+ */
+bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t index, Delivery delivery, const char *operation, Deferred &errors)
 {
 	ImageFormatFallback format;
 	if (!format.apply(wand, index, operation, errors)) {
@@ -98,6 +102,9 @@ bool encode_image(zval *return_value, MagickWand *wand, ssize_t index, Delivery 
 	EncodedBlob blob;
 	blob.bytes = MagickGetImageBlob(wand, &blob.length);
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
+	if (!is_open(handle)) {
+		return false;
+	}
 	if (delivered || delivery == Delivery::get) {
 		if (!kept.empty()) {
 			MagickSetImageFilename(wand, kept.get());
@@ -108,7 +115,7 @@ bool encode_image(zval *return_value, MagickWand *wand, ssize_t index, Delivery 
 }
 
 /* Every image, in the wand's format. */
-bool encode_images(zval *return_value, MagickWand *wand, ssize_t, Delivery delivery, const char *unformatted, Deferred &errors)
+bool encode_images(zval *return_value, MagickWand *wand, zval *handle, ssize_t, Delivery delivery, const char *unformatted, Deferred &errors)
 {
 	LibraryText mime;
 	{
@@ -125,6 +132,9 @@ bool encode_images(zval *return_value, MagickWand *wand, ssize_t, Delivery deliv
 	EncodedBlob blob;
 	blob.bytes = MagickGetImagesBlob(wand, &blob.length);
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
+	if (!is_open(handle)) {
+		return false;
+	}
 	if ((delivered || delivery == Delivery::get) && !kept.empty()) {
 		MagickSetFilename(wand, kept.get());
 	}
@@ -145,8 +155,12 @@ void encoding_function(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	Deferred errors;
-	if (!Encode(return_value, wand, index, delivery, text, errors)) {
+	if (!Encode(return_value, wand, arguments.slot<0>().arg, index, delivery, text, errors)) {
 		errors.raise();
+	}
+	if (!arguments.still_open()) {
+		zval_ptr_dtor(return_value);
+		ZVAL_NULL(return_value);
 	}
 }
 

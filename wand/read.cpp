@@ -99,6 +99,12 @@ void magickreadimages(INTERNAL_FUNCTION_PARAMETERS)
 	ZEND_HASH_FOREACH_VAL(names, element) {
 		zend_string *spare;
 		zend_string *name = zval_get_tmp_string(element, &spare);
+		/* a __toString or a warning's error handler may have destroyed the wand */
+		if (!is_open(arguments.slot<0>().arg)) {
+			zend_tmp_string_release(spare);
+			arguments.still_open();
+			return;
+		}
 		Deferred errors;
 		bool ok = ZSTR_LEN(name) > 0 && read_image(wand, ZSTR_VAL(name), errors);
 		bool empty = ZSTR_LEN(name) == 0;

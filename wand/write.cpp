@@ -144,7 +144,8 @@ bool write_each_image(MagickWand *wand, const char *base_name, Deferred &errors)
 	return true;
 }
 
-bool write_images(MagickWand *wand, ssize_t start, const char *filename, bool filename_given, bool join, Deferred &errors)
+/* A refused name's open_basedir warning may run an error handler that destroys the wand (handle). */
+bool write_images(MagickWand *wand, zval *handle, ssize_t start, const char *filename, bool filename_given, bool join, Deferred &errors)
 {
 	LibraryText wand_name(filename_given ? nullptr : MagickGetFilename(wand));
 	const char *base_name = filename_given ? filename : wand_name.empty() ? nullptr : wand_name.get();
@@ -164,6 +165,9 @@ bool write_images(MagickWand *wand, ssize_t start, const char *filename, bool fi
 		return write_joined_images(wand, base_name, errors);
 	}
 	bool written = write_each_image(wand, base_name != nullptr && base_name[0] != '\0' ? base_name : nullptr, errors);
+	if (!is_open(handle)) {
+		return false;
+	}
 	if (deprecated::MagickSetImageIndex(wand, start) != MagickTrue) {
 		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot reset the MagickWand index to %ld", static_cast<long>(start));
 		return false;
@@ -201,10 +205,11 @@ void magickwriteimages(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	Deferred errors;
-	if (write_images(wand, start, filename, ZEND_NUM_ARGS() >= 2, join == MagickTrue, errors)) {
+	if (write_images(wand, arguments.slot<0>().arg, start, filename, ZEND_NUM_ARGS() >= 2, join == MagickTrue, errors)) {
 		RETURN_TRUE;
 	}
 	errors.raise();
+	arguments.still_open();
 }
 
 }
