@@ -150,6 +150,89 @@ char *usable_format(MagickWand *wand)
 	return format;
 }
 
+/* What a getter into a new PixelWand answers when no PixelWand can be made. */
+enum class NoPixelWand { false_result, reported };
+
+/*
+ * A getter that fills a PixelWand (the library call's last parameter): a new PixelWand, filled and
+ * then the script's own resource. A library call that answers false gives FALSE and the PixelWand
+ * is destroyed; one that answers nothing always fills it.
+ */
+template <auto Call, NoPixelWand none, class... Args>
+void fill_new_pixel_wand(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Args...> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	PixelWand *colour = NewPixelWand();
+	if (colour == nullptr) {
+		if constexpr (none == NoPixelWand::reported) {
+			report("unable to create necessary PixelWand");
+		} else {
+			RETVAL_FALSE;
+		}
+		return;
+	}
+	bool filled = arguments.apply([colour](auto... values) {
+		if constexpr (std::is_void_v<decltype(Call(values..., colour))>) {
+			Call(values..., colour);
+			return true;
+		} else {
+			return Call(values..., colour) == MagickTrue;
+		}
+	});
+	if (!filled) {
+		DestroyPixelWand(colour);
+		RETURN_FALSE;
+	}
+	deliver_new_wand(return_value, colour);
+}
+
+template <auto Call, class... Args>
+inline constexpr auto wrap_colour = fill_new_pixel_wand<Call, NoPixelWand::false_result, Args...>;
+
+/* Who owns PixelWands that the library hands out in an array. */
+enum class Owner { script, iterator };
+
+/*
+ * Registers the library's PixelWands one by one, in order, as resources of the kind, each appended
+ * to the result list; stops at a null wand, a refused registration or a refused append. Returns how
+ * many were registered. Wands the script would own that the list does not hold are destroyed: nobody
+ * else would. The caller reports a short list (report_short_wand_list) once it has released the
+ * library's array.
+ */
+template <Owner owner>
+size_t register_pixel_wands(ResultArray &result, PixelWand **wands, size_t count, int kind)
+{
+	size_t at = 0;
+	for (; at < count && wands[at] != nullptr; at++) {
+		zend_resource *resource = register_wand_resource(WandKind<PixelWand>::is(wands[at]), wands[at], nullptr, kind);
+		if (resource == nullptr || !result.add(resource)) {
+			if (resource == nullptr && owner == Owner::script) {
+				DestroyPixelWand(wands[at]);
+			}
+			break;
+		}
+	}
+	if constexpr (owner == Owner::script) {
+		for (size_t rest = at + 1; rest < count; rest++) {
+			if (wands[rest] != nullptr) {
+				DestroyPixelWand(wands[rest]);
+			}
+		}
+	}
+	return at;
+}
+
+inline void report_short_wand_list(size_t at, size_t count)
+{
+	if (at < count) {
+		reportf("%s(): the PixelWand at index %ld of %ld of return array could not be registered", static_cast<long>(at),
+			static_cast<long>(count));
+	}
+}
+
 /* Destroys the wand at once; every other holder of the resource then sees a closed one. */
 template <class W>
 void destroy_wand(INTERNAL_FUNCTION_PARAMETERS)

@@ -53,28 +53,9 @@ void newpixelwands(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	ResultArray result(return_value);
-	zend_long at = 0;
-	for (; at < count && wands[at] != nullptr; at++) {
-		zend_resource *resource = register_wand_resource(WandKind<PixelWand>::is(wands[at]), wands[at], nullptr, le_PixelWand);
-		if (resource == nullptr) {
-			DestroyPixelWand(wands[at]);
-			break;
-		}
-		if (!result.add(resource)) {
-			break;
-		}
-	}
-	/* the wands the array does not hold belong to nobody else */
-	for (zend_long rest = at + 1; rest < count; rest++) {
-		if (wands[rest] != nullptr) {
-			DestroyPixelWand(wands[rest]);
-		}
-	}
+	size_t registered = register_pixel_wands<Owner::script>(result, wands, static_cast<size_t>(count), le_PixelWand);
 	MagickRelinquishMemory(wands);
-	if (at < count) {
-		reportf("%s(): the PixelWand at index %ld of %ld of return array could not be registered", static_cast<long>(at),
-			static_cast<long>(count));
-	}
+	report_short_wand_list(registered, static_cast<size_t>(count));
 }
 
 /* The copy carries red, green, blue and opacity, nothing else. */
