@@ -10,12 +10,31 @@ namespace quillet {
 namespace {
 
 /*
- * ImageMagick pseudo-formats that a read name may not name: they make the library delete the file
- * it read (EPHEMERAL), run a script or read further files named inside the file (MSL, MVG), reach
- * the network (URL, HTTP, HTTPS, FTP) or the display server (X). The policy check of the path
- * sees none of that.
+ * Coders a script may not read with, whether a prefix, an extension, the bytes of a blob or the
+ * wand's format selects them: what they do is out of reach of any check of a name. Each line says
+ * why; docs/file-policy.md lists them for users.
  */
-constexpr const char *refused_prefixes[] = {"EPHEMERAL", "MSL", "MVG", "URL", "HTTP", "HTTPS", "FTP", "X"};
+constexpr const char *refused_coders[] = {
+	"EPHEMERAL",                       /* deletes the file it read */
+	"MSL",                             /* runs a script, which reads and writes files of its own */
+	"MVG",                             /* draws the images it names, from any file */
+	"TEXT",                            /* the library aborts the process on a subimage suffix or a blob */
+	"VID",                             /* reads every file a wildcard matches */
+	"URL", "HTTP", "HTTPS", "FTP",     /* reach the network */
+	"X",                               /* reads from the display server */
+	"BROWSE", "EDIT",                  /* exist only to start a program */
+	"FD",                              /* reads an open descriptor of the process instead of a file */
+};
+
+bool is_refused_coder(const char *coder)
+{
+	for (const char *refused : refused_coders) {
+		if (strcasecmp(coder, refused) == 0) {
+			return true;
+		}
+	}
+	return false;
+}
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
 bool is_format_name(const char *prefix)
@@ -28,14 +47,51 @@ bool is_format_name(const char *prefix)
 	return true;
 }
 
-bool is_refused_prefix(const char *prefix)
+bool open_basedir_in_effect()
 {
-	for (const char *refused : refused_prefixes) {
-		if (strcasecmp(prefix, refused) == 0) {
-			return true;
+	return PG(open_basedir) != nullptr && PG(open_basedir)[0] != '\0';
+}
+
+/* Each shorter name the library may open instead: the name without its trailing "[...]" suffixes. */
+bool suffixes_allowed(const char *path)
+{
+	char shorter[MAXPATHLEN];
+	std::snprintf(shorter, sizeof shorter, "%s", path);
+	for (size_t length = std::strlen(shorter); length > 0 && shorter[length - 1] == ']';) {
+		char *bracket = std::strrchr(shorter, '[');
+		if (bracket == nullptr) {
+			break;
 		}
+		*bracket = '\0';
+		if (php_check_open_basedir(shorter) != 0) {
+			return false;
+		}
+		length = static_cast<size_t>(bracket - shorter);
 	}
-	return false;
+	return true;
+}
+
+/* The coder the library settles on for a read, starting from the wand's format, as it does itself. */
+template <class Describe>
+bool read_coder_allowed(MagickWand *wand, Describe describe)
+{
+	char *wand_format = MagickGetFormat(wand);
+	bool allowed = wand_format == nullptr || !is_refused_coder(wand_format);
+	ImageInfo *info = AcquireImageInfo();
+	if (allowed && wand_format != nullptr && wand_format[0] != '*') {
+		CopyMagickString(info->magick, wand_format, MaxTextExtent);
+	}
+	if (wand_format != nullptr) {
+		MagickRelinquishMemory(wand_format);
+	}
+	if (allowed) {
+		ExceptionInfo *exception = AcquireExceptionInfo();
+		describe(info, exception);
+		allowed = !is_refused_coder(info->magick);
+		DestroyExceptionInfo(exception);
+	}
+	DestroyImageInfo(info);
+	return allowed;
 }
 
 }
@@ -47,7 +103,13 @@ bool check_file_access(const char *name, ResolvedName &resolved)
 		resolved.path[0] = '\0';
 		return false;
 	}
-	return php_check_open_basedir(resolved.path) == 0;
+	if (php_check_open_basedir(resolved.path) != 0) {
+		return false;
+	}
+	if (!open_basedir_in_effect()) {
+		return true;
+	}
+	return std::strpbrk(resolved.path, "%*?") == nullptr && suffixes_allowed(resolved.path);
 }
 
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
@@ -68,7 +130,7 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	if (!refused) {
 		std::memcpy(read_name.prefix, name, length);
 		read_name.prefix[length] = '\0';
-		refused = !is_format_name(read_name.prefix) || is_refused_prefix(read_name.prefix);
+		refused = !is_format_name(read_name.prefix) || is_refused_coder(read_name.prefix);
 	}
 	if (refused) {
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name);
@@ -80,6 +142,31 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	}
 	std::snprintf(read_name.library_name, sizeof read_name.library_name, "%s:%s", read_name.prefix, read_name.resolved.path);
 	return true;
+}
+
+bool check_read_coder(MagickWand *wand, const char *library_name, const char *shown, Deferred &errors)
+{
+	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
+		CopyMagickString(info->filename, library_name, MaxTextExtent);
+		SetImageInfo(info, 0, exception);
+	});
+	if (!allowed) {
+		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
+	}
+	return allowed;
+}
+
+bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
+{
+	bool allowed = read_coder_allowed(wand, [blob, length](ImageInfo *info, ExceptionInfo *exception) {
+		SetImageInfoBlob(info, blob, length);
+		SetImageInfo(info, 0, exception);
+	});
+	if (!allowed) {
+		errors.format("%s(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick "
+		              "pseudo-format");
+	}
+	return allowed;
 }
 
 }

@@ -11,7 +11,13 @@ struct ResolvedName {
 	char path[MAXPATHLEN];
 };
 
-/* Resolves the name and asks the host's open_basedir policy about it (the host warns on refusal). */
+/*
+ * Resolves the name and asks the host's open_basedir policy about it (the host warns on refusal).
+ * Under open_basedir the policy also covers the files the library opens other than the name itself:
+ * a trailing subimage or size suffix ("photo.png[0]") is checked without it too, since the library
+ * drops it when the whole name is no file; names with the library's escapes or wildcards (% * ?),
+ * which it turns into other names, are refused.
+ */
 bool check_file_access(const char *name, ResolvedName &resolved);
 
 /*
@@ -26,10 +32,20 @@ struct ReadName {
 	char library_name[prefix_capacity + 1 + MAXPATHLEN] = "";
 
 	bool prefixed() const { return prefix[0] != '\0'; }
+	const char *for_library() const { return prefixed() ? library_name : resolved.path; }
 };
 
 /* Splits and checks a read name; on refusal the message is composed and false returned. */
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
+
+/*
+ * The coder the library will decode with, decided as the library decides it: from the prefix, the
+ * file's extension or first bytes, or the wand's format; for a blob, the wand's format or the bytes.
+ * Coders that do what no check of a name can see (run scripts, read the files a file names, start
+ * programs, reach the network) are refused; shown names the read in the message.
+ */
+bool check_read_coder(MagickWand *wand, const char *library_name, const char *shown, Deferred &errors);
+bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
 
 }
 

@@ -5,11 +5,18 @@
 namespace quillet {
 namespace {
 
-/* The index the first image read will take: after the current image, or 0 in an empty wand. */
+/*
+ * The index the first image read will take: after the current image, or where the empty wand's
+ * query leaves it. That query's exception is cleared, so a failed read reports its own reason.
+ */
 ssize_t index_after_current(MagickWand *wand)
 {
 	ssize_t index = deprecated::MagickGetImageIndex(wand);
-	return has_pending_exception(wand) ? index : index + 1;
+	if (has_pending_exception(wand)) {
+		MagickClearException(wand);
+		return index;
+	}
+	return index + 1;
 }
 
 /*
@@ -21,7 +28,7 @@ ssize_t index_after_current(MagickWand *wand)
 bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 {
 	ReadName target;
-	if (!check_read_name(name, target, errors)) {
+	if (!check_read_name(name, target, errors) || !check_read_coder(wand, target.for_library(), name, errors)) {
 		return false;
 	}
 	if (!target.prefixed()) {
@@ -128,6 +135,11 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [wand, bytes, length] = arguments.values();
+	Deferred refusal;
+	if (!check_blob_coder(wand, bytes, length, refusal)) {
+		refusal.raise();
+		return;
+	}
 	if (MagickReadImageBlob(wand, bytes, length) != MagickTrue) {
 		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
 		return;
@@ -150,9 +162,15 @@ void magickpingimage(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	MagickWand *wand = take_wand<MagickWand>(handle);
-	if (wand != nullptr) {
-		RETURN_BOOL(MagickPingImage(wand, resolved.path) == MagickTrue);
+	if (wand == nullptr) {
+		return;
 	}
+	Deferred refusal;
+	if (!check_read_coder(wand, resolved.path, name, refusal)) {
+		refusal.raise();
+		RETURN_FALSE;
+	}
+	RETURN_BOOL(MagickPingImage(wand, resolved.path) == MagickTrue);
 }
 
 void not_yet_implemented(INTERNAL_FUNCTION_PARAMETERS)

@@ -13,7 +13,8 @@ set_error_handler(function ($level, $text) use ($show) {
 });
 $wand = newmagickwand();
 $refused = ['ephemeral:kept.png', 'Ephemeral:kept.png', 'MSL:kept.png', 'mvg:kept.png', 'url:kept.png',
-    'http:kept.png', 'HTTPS:kept.png', 'ftp:kept.png', str_repeat('p', 52) . ':kept.png', 'sub/dir:kept.png'];
+    'http:kept.png', 'HTTPS:kept.png', 'ftp:kept.png', 'text:kept.png[0]', 'vid:k*', 'browse:kept.png', 'edit:kept.png',
+    'fd:0', str_repeat('p', 52) . ':kept.png', 'sub/dir:kept.png'];
 foreach ($refused as $name) {
     var_dump(magickreadimage($wand, $name));
 }
@@ -44,6 +45,16 @@ NULL
 [256] magickreadimage(): PHP cannot read HTTPS:kept.png; it specifies an unknown or disallowed ImageMagick pseudo-format
 NULL
 [256] magickreadimage(): PHP cannot read ftp:kept.png; it specifies an unknown or disallowed ImageMagick pseudo-format
+NULL
+[256] magickreadimage(): PHP cannot read text:kept.png[0]; it specifies an unknown or disallowed ImageMagick pseudo-format
+NULL
+[256] magickreadimage(): PHP cannot read vid:k*; it specifies an unknown or disallowed ImageMagick pseudo-format
+NULL
+[256] magickreadimage(): PHP cannot read browse:kept.png; it specifies an unknown or disallowed ImageMagick pseudo-format
+NULL
+[256] magickreadimage(): PHP cannot read edit:kept.png; it specifies an unknown or disallowed ImageMagick pseudo-format
+NULL
+[256] magickreadimage(): PHP cannot read fd:0; it specifies an unknown or disallowed ImageMagick pseudo-format
 NULL
 [256] magickreadimage(): PHP cannot read pppppppppppppppppppppppppppppppppppppppppppppppppppp:kept.png; it specifies an unknown or disallowed ImageMagick pseudo-format
 NULL
