@@ -1,5 +1,6 @@
 /* The module record, the start-up and shutdown hooks and the information table. */
 #include "module/constants.h"
+#include "module/enumerations.h"
 #include "module/registry.h"
 #include "module/resources.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #if defined(ZTS) && defined(COMPILE_DL_QUILLET)
 ZEND_TSRMLS_CACHE_DEFINE()
@@ -17,6 +19,28 @@ namespace {
 
 /* The library takes the memory limit in bytes: 8 MiB. */
 constexpr MagickSizeType memory_limit = 8 * 1024 * 1024;
+
+/*
+ * The limits a script may change (magicksetresourcelimit), as start-up left them. They are
+ * process-wide in the library, so each request starts from these again: a limit one script set
+ * must not break the requests of others that the same process serves later.
+ */
+struct StartLimit {
+	ResourceType type;
+	MagickSizeType limit;
+};
+QL_LOCAL StartLimit start_limits[std::size(ResourceType_members) - 1];
+
+void keep_start_limits()
+{
+	size_t at = 0;
+	for (const Member &member : ResourceType_members) {
+		if (member.value != UndefinedResource) {
+			ResourceType type = static_cast<ResourceType>(member.value);
+			start_limits[at++] = {type, MagickGetResourceLimit(type)};
+		}
+	}
+}
 
 /* Labels and values of the information table are cut at 2055 characters. */
 constexpr size_t info_buffer_size = 2056;
@@ -63,11 +87,22 @@ static PHP_MINIT_FUNCTION(quillet)
 	if (MagickSetResourceLimit(MemoryResource, memory_limit) != MagickTrue) {
 		zend_error(E_USER_WARNING, "The MagickWand environment's memory resource limit could not be set!");
 	}
+	keep_start_limits();
 	register_resource_kinds(module_number);
 	size_t range = 0;
 	MagickGetQuantumRange(&range);
 	module_quantum_range = static_cast<double>(range);
 	register_constants(module_number);
+	return SUCCESS;
+}
+
+static PHP_RINIT_FUNCTION(quillet)
+{
+	for (const StartLimit &start : start_limits) {
+		if (MagickGetResourceLimit(start.type) != start.limit) {
+			MagickSetResourceLimit(start.type, start.limit);
+		}
+	}
 	return SUCCESS;
 }
 
@@ -99,7 +134,7 @@ zend_module_entry quillet_module_entry = {
 	function_table(),
 	PHP_MINIT(quillet),
 	PHP_MSHUTDOWN(quillet),
-	nullptr,
+	PHP_RINIT(quillet),
 	nullptr,
 	PHP_MINFO(quillet),
 	PHP_QUILLET_VERSION,
