@@ -1,5 +1,7 @@
 #include "common/conversions.h"
 
+#include <unistd.h>
+
 namespace quillet {
 
 void describe_enum_refusal(Deferred &errors, const Enumeration &enumeration)
@@ -55,6 +57,19 @@ bool resolve_color_argument(zval *arg, int position, bool nullable, const Colour
 		return false;
 	}
 	return true;
+}
+
+bool library_memory_affordable(size_t count, size_t each)
+{
+	size_t room;
+	if (PG(memory_limit) > 0) {
+		size_t used = zend_memory_usage(false);
+		size_t limit = static_cast<size_t>(PG(memory_limit));
+		room = limit > used ? limit - used : 0;
+	} else {
+		room = static_cast<size_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+	}
+	return count <= room / each;
 }
 
 void convert_double_array(HashTable *array, Doubles &doubles)

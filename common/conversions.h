@@ -71,6 +71,13 @@ struct Colour {
  */
 bool resolve_color_argument(zval *arg, int position, bool nullable, const ColourTexts &texts, Colour &colour, Deferred &errors);
 
+/*
+ * Memory the library allocates for a script is outside PHP's memory_limit, and the library ends the
+ * whole process when such an allocation fails. So it is measured first against what the request may
+ * still take: the memory_limit less what the request uses, or without a limit the machine's memory.
+ */
+bool library_memory_affordable(size_t count, size_t each);
+
 /* A float that the library takes as an unsigned count, truncated toward zero. */
 inline size_t truncate_to_size(double value)
 {

@@ -16,6 +16,17 @@ constexpr char frame_usage[] = "%s(): error in function call: function requires 
 constexpr char new_image_usage[] = "%s(): error in function call: function requires a MagickWand resource, a desired image "
 	"width and height, and an optional background color PixelWand resource or ImageMagick color string";
 
+/*
+ * Rolling is periodic, so the offsets are taken modulo the image's size: the library steps a huge
+ * offset down one image size at a time, which for PHP_INT_MIN takes longer than any request lives.
+ */
+MagickBooleanType roll_image(MagickWand *wand, zend_long x, zend_long y)
+{
+	zend_long width = static_cast<zend_long>(MagickGetImageWidth(wand));
+	zend_long height = static_cast<zend_long>(MagickGetImageHeight(wand));
+	return MagickRollImage(wand, width > 0 ? x % width : x, height > 0 ? y % height : y);
+}
+
 /* A border needs at least one side of a pixel or more, compared before truncation. */
 void magickborderimage(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -102,7 +113,7 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE("magickshaveimage", wrap<MagickShaveImage, Wand, Long, Long>),
 	QL_FE("magickspliceimage", wrap<MagickSpliceImage, Wand, Long, Long, Long, Long>),
 	QL_FE("magicktrimimage", wrap<MagickTrimImage, Wand, Optional<Double>>),
-	QL_FE("magickrollimage", wrap<MagickRollImage, Wand, Long, Long>),
+	QL_FE("magickrollimage", wrap<roll_image, Wand, Long, Long>),
 	QL_FE("magickrotateimage", wrap_counted<MagickRotateImage, rotate_usage, MagickWand, AColour, AsDouble>),
 	QL_FE("magickshearimage", wrap_counted<MagickShearImage, shear_usage, MagickWand, AColour, AsDouble, AsDouble>),
 	QL_FE("magickaffinetransformimage", wrap<MagickAffineTransformImage, Wand, Drawing>),

@@ -37,6 +37,9 @@ void newpixelwand(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+/* What one PixelWand takes of the library's memory. */
+constexpr size_t pixel_wand_footprint = 4608;
+
 void newpixelwands(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Long> arguments;
@@ -46,6 +49,11 @@ void newpixelwands(INTERNAL_FUNCTION_PARAMETERS)
 	auto [count] = arguments.values();
 	if (count < 1) {
 		report("user must request 1 or more PixelWand resources");
+		return;
+	}
+	if (!library_memory_affordable(static_cast<size_t>(count), pixel_wand_footprint)) {
+		reportf("%s(): the %ld PixelWand resources requested need more memory than the request may still take",
+			static_cast<long>(count));
 		return;
 	}
 	PixelWand **wands = NewPixelWands(static_cast<size_t>(count));
