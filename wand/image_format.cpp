@@ -1,6 +1,35 @@
 #include "wand/image_format.h"
 
+#include <strings.h>
+
 namespace quillet {
+
+namespace {
+
+bool encodable(const char *format)
+{
+	if (strcasecmp(format, "INLINE") == 0) {
+		return false;
+	}
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	const MagickInfo *info = GetMagickInfo(format, exception);
+	bool found = (info != nullptr && GetImageEncoder(info) != nullptr) || GetDelegateInfo(nullptr, format, exception) != nullptr;
+	DestroyExceptionInfo(exception);
+	return found;
+}
+
+}
+
+bool refused_unencodable(MagickWand *wand)
+{
+	LibraryText format_text(MagickGetImageFormat(wand));
+	const char *format = format_text.shown();
+	if (encodable(format)) {
+		return false;
+	}
+	/* should the write work after all, the library decides */
+	return MagickWriteImage(wand, "/dev/null") != MagickTrue && has_pending_exception(wand);
+}
 
 bool ImageFormatFallback::has_own_format(MagickWand *wand)
 {

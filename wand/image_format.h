@@ -58,6 +58,15 @@ inline bool current_index(MagickWand *wand, ssize_t &index)
 	return true;
 }
 
+/*
+ * Encoding the current image to a blob in a format the library cannot write (no encoder and no program
+ * for it; or INLINE, which writes its image in the image's own format and so never in INLINE itself)
+ * fails, and loses the 64 KB the library took for the blob. The outcome is known beforehand: the image
+ * is written in its format to nowhere instead, which fails for the same reason and leaves it on the
+ * wand, without the loss. True when it did so; the caller then answers as for a failed encoding.
+ */
+bool refused_unencodable(MagickWand *wand);
+
 class ImageFormatFallback {
 public:
 	/*

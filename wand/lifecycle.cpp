@@ -22,6 +22,20 @@ void magickaddimage(INTERNAL_FUNCTION_PARAMETERS)
 	DestroyMagickWand(copy);
 }
 
+/*
+ * A wand without images has no current image to replace: the library answers true, changes nothing
+ * and loses the copy it made. The answer is FALSE instead, with the library's reason on the wand, as
+ * its query of the current image leaves it.
+ */
+MagickBooleanType set_image(MagickWand *wand, MagickWand *source)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		MagickGetImage(wand);
+		return MagickFalse;
+	}
+	return MagickSetImage(wand, source);
+}
+
 }
 
 extern const zend_function_entry lifecycle_functions[] = {
@@ -30,7 +44,7 @@ extern const zend_function_entry lifecycle_functions[] = {
 	QL_FE("clearmagickwand", wrap<ClearMagickWand, Wand>),
 	QL_FE("destroymagickwand", destroy_wand<MagickWand>),
 	QL_FE("magickgetimage", wrap<MagickGetImage, Wand>),
-	QL_FE("magicksetimage", wrap<MagickSetImage, Wand, Wand>),
+	QL_FE("magicksetimage", wrap<set_image, Wand, Wand>),
 	QL_FE("magickaddimages", wrap<MagickAddImage, Wand, Wand>),
 	QL_FE("magickaddimage", magickaddimage),
 	QL_FE("magickremoveimage", wrap<MagickRemoveImage, Wand>),

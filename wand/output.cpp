@@ -100,7 +100,9 @@ bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t in
 	/* the library replaces the image's file name while encoding */
 	LibraryText kept(MagickGetImageFilename(wand));
 	EncodedBlob blob;
-	blob.bytes = MagickGetImageBlob(wand, &blob.length);
+	if (!refused_unencodable(wand)) {
+		blob.bytes = MagickGetImageBlob(wand, &blob.length);
+	}
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
 	if (!is_open(handle)) {
 		return false;
