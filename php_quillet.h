@@ -21,6 +21,20 @@
 #define PHP_QUILLET_VERSION "1.0.5"
 
 extern zend_module_entry quillet_module_entry;
+
+/*
+ * The module's state per thread of the host: PixelWands for colour strings, kept for reuse between
+ * calls (common/conversions.cpp says why).
+ */
+#define QUILLET_SPARE_COLOURS 4
+ZEND_BEGIN_MODULE_GLOBALS(quillet)
+	PixelWand *spare_colours[QUILLET_SPARE_COLOURS];
+	bool spare_colour_taken[QUILLET_SPARE_COLOURS];
+	MagickPixelPacket new_colour;
+ZEND_END_MODULE_GLOBALS(quillet)
+
+ZEND_EXTERN_MODULE_GLOBALS(quillet)
+#define QUILLET_G(v) ZEND_MODULE_GLOBALS_ACCESSOR(quillet, v)
 #define phpext_quillet_ptr &quillet_module_entry
 
 #if defined(ZTS) && defined(COMPILE_DL_QUILLET)

@@ -503,8 +503,8 @@ class Arguments : public Slots<Args...> {
 public:
 	Arguments() = default;
 
-	/* Parses and checks; false after a refusal has been reported. */
-	bool take(zend_execute_data *execute_data) { return take(execute_data, Indexes{}); }
+	/* Parses and checks; false after a refusal has been reported. Inlined: it is most of a handler. */
+	[[gnu::always_inline]] bool take(zend_execute_data *execute_data) { return take(execute_data, Indexes{}); }
 
 	/* Calls f with the library's form of every argument, in order. */
 	template <class F>
@@ -527,7 +527,7 @@ public:
 
 private:
 	template <size_t... I>
-	bool take(zend_execute_data *execute_data, std::index_sequence<I...>)
+	[[gnu::always_inline]] bool take(zend_execute_data *execute_data, std::index_sequence<I...>)
 	{
 		if constexpr (maximum > 0) {
 			uint32_t given = ZEND_NUM_ARGS();

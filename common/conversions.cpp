@@ -20,6 +20,70 @@ bool check_enum_argument(long value, const Enumeration &enumeration)
 	return false;
 }
 
+/*
+ * Temporary PixelWands for colour strings are kept for reuse: making and destroying a PixelWand costs
+ * several thousand instructions, more than most calls that take a colour. A reused one is set to the
+ * colour of its call as a new one would be (PixelSetColor replaces the whole colour, an empty string
+ * puts back a new PixelWand's), so every call sees a fresh colour. When every spare is taken (a
+ * colour argument of a call made from a callback of another), one is made and destroyed as before.
+ */
+bool Colour::take_temporary()
+{
+	for (int at = 0; at < QUILLET_SPARE_COLOURS; at++) {
+		if (QUILLET_G(spare_colour_taken)[at]) {
+			continue;
+		}
+		PixelWand *&spare = QUILLET_G(spare_colours)[at];
+		if (spare == nullptr) {
+			spare = NewPixelWand();
+			if (spare == nullptr) {
+				break;
+			}
+			PixelGetMagickColor(spare, &QUILLET_G(new_colour));
+		} else {
+			PixelSetMagickColor(spare, &QUILLET_G(new_colour));
+		}
+		QUILLET_G(spare_colour_taken)[at] = true;
+		wand = spare;
+		this->spare = at;
+		return true;
+	}
+	wand = NewPixelWand();
+	temporary = wand != nullptr;
+	return temporary;
+}
+
+void Colour::release()
+{
+	if (spare != no_spare) {
+		clear_pending_exception(wand);
+		QUILLET_G(spare_colour_taken)[spare] = false;
+		spare = no_spare;
+	} else if (temporary) {
+		DestroyPixelWand(wand);
+		temporary = false;
+	}
+	wand = nullptr;
+}
+
+/* A request that ended on a fatal error released nothing: nothing runs on its behalf any more. */
+void reclaim_spare_colours()
+{
+	for (bool &taken : QUILLET_G(spare_colour_taken)) {
+		taken = false;
+	}
+}
+
+void destroy_spare_colours()
+{
+	for (PixelWand *&spare : QUILLET_G(spare_colours)) {
+		if (spare != nullptr) {
+			DestroyPixelWand(spare);
+			spare = nullptr;
+		}
+	}
+}
+
 bool resolve_color_argument(zval *arg, int position, bool nullable, const ColourTexts &texts, Colour &colour, Deferred &errors)
 {
 	if (nullable && Z_TYPE_P(arg) == IS_NULL) {
@@ -42,12 +106,10 @@ bool resolve_color_argument(zval *arg, int position, bool nullable, const Colour
 		colour.resource = arg;
 		return true;
 	}
-	colour.wand = NewPixelWand();
-	if (colour.wand == nullptr) {
+	if (!colour.take_temporary()) {
 		errors.fixed(texts.cannot_create);
 		return false;
 	}
-	colour.temporary = true;
 	zend_string *spare;
 	zend_string *name = zval_get_tmp_string(arg, &spare);
 	bool set = ZSTR_LEN(name) == 0 || PixelSetColor(colour.wand, ZSTR_VAL(name)) == MagickTrue;

@@ -49,21 +49,23 @@ inline constexpr ColourTexts background_texts{
 
 struct Colour {
 	PixelWand *wand = nullptr;
-	bool temporary = false;
 	zval *resource = nullptr; /* the argument, when it was a PixelWand resource */
+	int spare = no_spare;     /* the spare PixelWand taken for the call, if any */
+	bool temporary = false;   /* made for the call, and destroyed after it */
+
+	static constexpr int no_spare = -1;
 
 	/* A script's PixelWand may be destroyed by a callback later in the call; a temporary cannot. */
 	bool open() const { return resource == nullptr || is_open(resource); }
 
-	void release()
-	{
-		if (temporary) {
-			DestroyPixelWand(wand);
-			wand = nullptr;
-			temporary = false;
-		}
-	}
+	/* A PixelWand for the call at a new PixelWand's colour; false when none can be made. */
+	bool take_temporary();
+	void release();
 };
+
+/* The spare PixelWands: all free again when a request starts, destroyed before the library ends. */
+void reclaim_spare_colours();
+void destroy_spare_colours();
 
 /*
  * Resolves one colour argument. On refusal the errors are composed, not raised: the caller

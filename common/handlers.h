@@ -32,6 +32,44 @@ inline bool pending(Primary primary)
 
 }
 
+/*
+ * The number of a call that never leaves an exception on its wand (a count, a channel of a PixelWand):
+ * the wand's exception was cleared when it was fetched, so asking again after the call could only
+ * answer that none is pending, and is left out.
+ */
+template <class R>
+struct Unraised {
+	R value;
+};
+
+template <auto Call>
+struct cannot_raise {
+	template <class... Values>
+	auto operator()(Values... values) const
+	{
+		return Unraised<decltype(Call(values...))>{Call(values...)};
+	}
+};
+
+namespace detail {
+
+template <class T> inline constexpr bool is_unraised = false;
+template <class R> inline constexpr bool is_unraised<Unraised<R>> = true;
+
+/* Doubles, samples and the library's unsigned quantities as floats; signed values and enumerations as integers. */
+template <class R>
+void return_number(zval *return_value, R result)
+{
+	if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
+		RETVAL_DOUBLE(static_cast<double>(result));
+	} else {
+		static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
+		RETVAL_LONG(static_cast<zend_long>(result));
+	}
+}
+
+}
+
 /* A new wand becomes a resource of its kind; FALSE when there is none or it fails its check. */
 template <class W>
 void deliver_new_wand(zval *return_value, W *wand)
@@ -73,14 +111,10 @@ void deliver(zval *return_value, Primary primary, R result)
 		deliver_text(return_value, primary, result);
 	} else if constexpr (detail::is_wand_pointer<R>) {
 		deliver_new_wand(return_value, result);
+	} else if constexpr (detail::is_unraised<R>) {
+		detail::return_number(return_value, result.value);
 	} else {
-		/* doubles, samples and the library's unsigned quantities as floats; signed values and enumerations as integers */
-		if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
-			RETVAL_DOUBLE(static_cast<double>(result));
-		} else {
-			static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
-			RETVAL_LONG(static_cast<zend_long>(result));
-		}
+		detail::return_number(return_value, result);
 		/* stored first, so the value need not outlive the exception query */
 		if (detail::pending(primary)) {
 			RETVAL_FALSE;

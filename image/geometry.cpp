@@ -60,12 +60,10 @@ void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
 	Colour &background = arguments.slot<2>();
 	if (background.wand == nullptr) {
 		/* left out: a PixelWand as the library makes it */
-		background.wand = NewPixelWand();
-		if (background.wand == nullptr) {
+		if (!background.take_temporary()) {
 			report(background_texts.cannot_create);
 			return;
 		}
-		background.temporary = true;
 	}
 	MagickWand *wand = arguments.primary();
 	ssize_t index = deprecated::MagickGetImageIndex(wand);

@@ -1,4 +1,5 @@
 /* The module record, the start-up and shutdown hooks and the information table. */
+#include "common/conversions.h"
 #include "module/constants.h"
 #include "module/enumerations.h"
 #include "module/registry.h"
@@ -13,6 +14,8 @@
 #if defined(ZTS) && defined(COMPILE_DL_QUILLET)
 ZEND_TSRMLS_CACHE_DEFINE()
 #endif
+
+ZEND_DECLARE_MODULE_GLOBALS(quillet)
 
 namespace quillet {
 namespace {
@@ -96,8 +99,17 @@ static PHP_MINIT_FUNCTION(quillet)
 	return SUCCESS;
 }
 
+static PHP_GINIT_FUNCTION(quillet)
+{
+#if defined(COMPILE_DL_QUILLET) && defined(ZTS)
+	ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+	std::memset(quillet_globals, 0, sizeof *quillet_globals);
+}
+
 static PHP_RINIT_FUNCTION(quillet)
 {
+	reclaim_spare_colours();
 	for (const StartLimit &start : start_limits) {
 		if (MagickGetResourceLimit(start.type) != start.limit) {
 			MagickSetResourceLimit(start.type, start.limit);
@@ -108,6 +120,7 @@ static PHP_RINIT_FUNCTION(quillet)
 
 static PHP_MSHUTDOWN_FUNCTION(quillet)
 {
+	destroy_spare_colours();
 	MagickWandTerminus();
 	return SUCCESS;
 }
@@ -138,7 +151,11 @@ zend_module_entry quillet_module_entry = {
 	nullptr,
 	PHP_MINFO(quillet),
 	PHP_QUILLET_VERSION,
-	STANDARD_MODULE_PROPERTIES,
+	PHP_MODULE_GLOBALS(quillet),
+	PHP_GINIT(quillet),
+	nullptr,
+	nullptr,
+	STANDARD_MODULE_PROPERTIES_EX,
 };
 
 #ifdef COMPILE_DL_QUILLET

@@ -122,9 +122,16 @@ template <> struct WandKind<PixelIterator> {
 enum class Rows { accepted, refused };
 
 /*
- * The validated fetch: the handle names a live resource of W's kind whose pointer passes W's
- * signature check. A PixelWand is looked for among the script's own, then among iterator rows.
- * Reports what fetch_wand_resource reports; the caller adds its own resource message.
+ * The validated fetch: the handle names a live resource of W's kind. A PixelWand is looked for among
+ * the script's own, then among iterator rows. Reports what fetch_wand_resource reports; the caller
+ * adds its own resource message.
+ *
+ * The library's signature check (IsMagickWand and its companions) is made once, when a wand is
+ * registered (register_wand_resource), not on every call: the module frees a registered wand only
+ * by closing its resource (its kind's destructor, run by zend_list_close or at the end of the
+ * request), and an iterator closes the resources of its row PixelWands before it frees or reuses
+ * them. So an open entry of one of the module's kinds always holds a live wand that passed the
+ * check, and a closed one is refused by the lookup itself.
  */
 template <class W, Rows rows = Rows::accepted>
 inline W *fetch_wand(zval *arg)
@@ -132,12 +139,11 @@ inline W *fetch_wand(zval *arg)
 	void *pointer = nullptr;
 	bool found = fetch_wand_resource(arg, WandKind<W>::kind(), &pointer);
 	if constexpr (std::is_same_v<W, PixelWand> && rows == Rows::accepted) {
-		if (!found) {
+		if (!found) [[unlikely]] {
 			found = fetch_wand_resource(arg, le_PixelIteratorPixelWand, &pointer);
 		}
 	}
-	W *wand = static_cast<W *>(pointer);
-	return found && WandKind<W>::is(wand) ? wand : nullptr;
+	return found ? static_cast<W *>(pointer) : nullptr;
 }
 
 /* Clears the wand's pending exception; asking first is cheaper than clearing, which takes locks. */

@@ -17,9 +17,9 @@ using ColormapIndex = InQuantumRange<index_message>;
 
 /* The four getters and setters of one channel, normalised and Quantum. */
 #define QL_CHANNEL(name, Name) \
-	QL_FE("pixelget" name, wrap<PixelGet##Name, Pixel>), \
+	QL_FE("pixelget" name, wrap<cannot_raise<PixelGet##Name>{}, Pixel>), \
 	QL_FE("pixelset" name, wrap<PixelSet##Name, Pixel, Normalised>), \
-	QL_FE("pixelget" name "quantum", wrap<PixelGet##Name##Quantum, Pixel>), \
+	QL_FE("pixelget" name "quantum", wrap<cannot_raise<PixelGet##Name##Quantum>{}, Pixel>), \
 	QL_FE("pixelset" name "quantum", wrap<PixelSet##Name##Quantum, Pixel, QuantumValue>)
 
 void newpixelwand(INTERNAL_FUNCTION_PARAMETERS)
@@ -184,8 +184,8 @@ extern const zend_function_entry pixel_wand_functions[] = {
 	QL_CHANNEL("red", Red),
 	QL_CHANNEL("yellow", Yellow),
 	QL_FE("pixelgetcolorasstring", wrap<PixelGetColorAsString, Pixel>),
-	QL_FE("pixelgetcolorcount", wrap<PixelGetColorCount, Pixel>),
-	QL_FE("pixelgetindex", wrap<PixelGetIndex, Pixel>),
+	QL_FE("pixelgetcolorcount", wrap<cannot_raise<PixelGetColorCount>{}, Pixel>),
+	QL_FE("pixelgetindex", wrap<cannot_raise<PixelGetIndex>{}, Pixel>),
 	QL_FE("pixelgetquantumcolor", pixelgetquantumcolor),
 	QL_FE("pixelsetcolor", wrap<PixelSetColor, Pixel, NonEmptyString>),
 	QL_FE("pixelsetcolorcount", wrap<PixelSetColorCount, Pixel, Long>),

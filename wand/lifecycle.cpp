@@ -48,7 +48,7 @@ extern const zend_function_entry lifecycle_functions[] = {
 	QL_FE("magickaddimages", wrap<MagickAddImage, Wand, Wand>),
 	QL_FE("magickaddimage", magickaddimage),
 	QL_FE("magickremoveimage", wrap<MagickRemoveImage, Wand>),
-	QL_FE("magickgetnumberimages", wrap<MagickGetNumberImages, Wand>),
+	QL_FE("magickgetnumberimages", wrap<cannot_raise<MagickGetNumberImages>{}, Wand>),
 	QL_FE("magickgetimageindex", wrap<deprecated::MagickGetImageIndex, Wand>),
 	QL_FE("magicksetimageindex", wrap<deprecated::MagickSetImageIndex, Wand, Long>),
 	QL_FE("magickhasnextimage", wrap<MagickHasNextImage, Wand>),

@@ -34,6 +34,13 @@ var_dump(magicktintimage($wand, 'red', $wand));
 var_dump(magicktintimage($wand, 'red', 'no-such-colour'));
 var_dump(magicktintimage($wand, $blue, 'gray50'), colour_of($wand));
 
+echo "-- every call sees a fresh colour, whatever the call before it was given\n";
+foreach (['red', '', 'no-such-colour', '', 'rgba(0,0,255,0.5)', ''] as $colour) {
+    $new = newmagickwand();
+    magicknewimage($new, 1, 1, $colour);
+    echo "'$colour': ", magickgetnumberimages($new) ? colour_of($new) : '-', "\n";
+}
+
 echo "-- a DrawingWand first\n";
 $drawing = newdrawingwand();
 var_dump(drawsetfillcolor($drawing, 'red'), drawsetfillcolor($drawing, $drawing));
@@ -95,6 +102,14 @@ NULL
 NULL
 bool(true)
 string(%d) "%s"
+-- every call sees a fresh colour, whatever the call before it was given
+'red': red
+'': black
+[256] magicknewimage(): C API could not set PixelWand to desired fill color (reason: unrecognized color `no-such-colour' @ %s) [on C source line %d]
+'no-such-colour': -
+'': black
+'rgba(0,0,255,0.5)': srgba(0,0,255,0.%d)
+'': black
 -- a DrawingWand first
 [256] drawsetfillcolor(): invalid resource type as argument #2; a PixelWand resource is required
 NULL
