@@ -1,0 +1,146 @@
+<?php
+/*
+ * Drives the load test (bench/load/run): for each side, a php-fpm pool of one worker per core behind
+ * nginx, a check that the endpoint answers with a JPEG, a warm-up, wrk for the given seconds at a
+ * concurrency of the cores, the workers' resident memory before and after the run, a graceful reload with
+ * more load and a stop; then how every worker ended. Writes the table into docs/reliability.md.
+ */
+require __DIR__ . '/../../tests/fpm.inc';
+
+$seconds = (int) ($argv[1] ?? 60);
+$root = realpath(__DIR__ . '/../..');
+$cores = (int) trim(shell_exec('nproc'));
+$work = "$root/bench/work/load";
+@mkdir($work, 0777, true);
+copy("$root/bench/work/big.jpg", "$work/photo.jpg");
+$sides = [
+    'quillet' => ['extension' => "$root/modules/quillet.so", 'script' => 'thumbnail-quillet.php'],
+    'imagick' => ['extension' => 'imagick.so', 'script' => 'thumbnail-imagick.php'],
+];
+
+/* The resident memory of each worker of the master, in KiB, by pid. */
+function worker_memory(int $master): array
+{
+    $memory = [];
+    foreach (preg_split('/\s+/', trim((string) shell_exec("pgrep -P $master"))) as $pid) {
+        if ($pid !== '' && preg_match('/VmRSS:\s+(\d+)/', (string) @file_get_contents("/proc/$pid/status"), $match)) {
+            $memory[(int) $pid] = (int) $match[1];
+        }
+    }
+    ksort($memory);
+    return $memory;
+}
+
+function median(array $values): int
+{
+    sort($values);
+    return $values ? $values[intdiv(count($values), 2)] : 0;
+}
+
+/* wrk's figures: requests a second, requests, failures (errors and answers other than 2xx). */
+function load(string $url, int $connections, int $seconds): array
+{
+    $output = shell_exec(sprintf('wrk -t%d -c%d -d%ds %s 2>&1', min(4, $connections), $connections, $seconds, escapeshellarg($url)));
+    preg_match('/Requests\/sec:\s+([\d.]+)/', $output, $rate);
+    preg_match('/(\d+) requests in/', $output, $requests);
+    preg_match('/Non-2xx or 3xx responses: (\d+)/', $output, $bad);
+    preg_match('/Socket errors: connect (\d+), read (\d+), write (\d+), timeout (\d+)/', $output, $errors);
+    $failed = (int) ($bad[1] ?? 0) + (isset($errors[1]) ? array_sum(array_slice($errors, 1)) : 0);
+    return ['rate' => (float) ($rate[1] ?? 0), 'requests' => (int) ($requests[1] ?? 0), 'failed' => $failed];
+}
+
+$results = [];
+foreach ($sides as $side => $setup) {
+    $dir = "$work/$side";
+    @mkdir($dir, 0777, true);
+    @unlink("$dir/fpm.log");
+    copy(__DIR__ . '/' . $setup['script'], "$work/{$setup['script']}");
+    [$fpm, $address, $log, $pid_file] = fpm_start($dir, $cores, [], [$setup['extension']]);
+    $master = (int) file_get_contents($pid_file);
+    $port = free_port();
+    $user = trim((string) shell_exec('id -un'));
+    file_put_contents("$dir/nginx.conf", <<<CONF
+        daemon off;
+        worker_processes 2;
+        pid $dir/nginx.pid;
+        error_log $dir/nginx-error.log;
+        events { worker_connections 1024; }
+        http {
+            access_log off;
+            server {
+                listen 127.0.0.1:$port;
+                root $work;
+                location ~ \.php$ {
+                    include /etc/nginx/fastcgi_params;
+                    fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
+                    fastcgi_pass $address;
+                }
+            }
+        }
+        CONF);
+    if (trim((string) shell_exec('id -u')) === '0') {
+        file_put_contents("$dir/nginx.conf", "user $user;\n" . file_get_contents("$dir/nginx.conf"));
+    }
+    $nginx = proc_open(['nginx', '-c', "$dir/nginx.conf", '-p', $dir], [['file', '/dev/null', 'r'], ['file', '/dev/null', 'w'],
+        ['file', "$dir/nginx.out", 'w']], $pipes);
+    fpm_wait_for(fn () => @fsockopen('127.0.0.1', $port));
+    $url = "http://127.0.0.1:$port/{$setup['script']}";
+
+    $answer = @file_get_contents($url);
+    $type = implode(' ', preg_grep('/^Content-type:/i', $http_response_header ?? []));
+    $answers = str_starts_with((string) $answer, "\xFF\xD8") ? "a JPEG ($type)" : 'NOT A JPEG';
+
+    // long enough for every worker to have served a good many requests: their caches are warm
+    load($url, $cores, 15);
+    $before = worker_memory($master);
+    $run = load($url, $cores, $seconds);
+    $after = worker_memory($master);
+    $growth = [];
+    foreach ($before as $pid => $kib) {
+        if (isset($after[$pid])) {
+            $growth[] = $after[$pid] - $kib;
+        }
+    }
+    fpm_signal($pid_file, 'USR2', $log, '/ready to handle connections/');
+    $reloaded = load($url, $cores, 5);
+    fpm_signal($pid_file, 'QUIT', $log, '/exiting, bye-bye/');
+    proc_close($fpm);
+    exec('kill -QUIT ' . (int) @file_get_contents("$dir/nginx.pid"));
+    proc_close($nginx);
+    $results[$side] = [
+        'answers' => $answers,
+        'run' => $run,
+        'memory' => sprintf('%d to %d KiB a worker; change over the run: median %+d KiB, largest %+d KiB (%d workers)',
+            min($before), max($before), median($growth), max($growth), count($growth)),
+        'reloaded' => $reloaded,
+        'ends' => fpm_worker_ends($log),
+    ];
+}
+
+$lines = ['| | ' . implode(' | ', array_keys($results)) . ' |', '| --- |' . str_repeat(' --- |', count($results))];
+$row = function (string $label, callable $cell) use (&$lines, $results): void {
+    $lines[] = "| $label | " . implode(' | ', array_map($cell, $results)) . ' |';
+};
+$row('the endpoint answers', fn ($r) => $r['answers']);
+$row("requests a second, $seconds s at $cores connections", fn ($r) => sprintf('%.1f', $r['run']['rate']));
+$row('requests, failed', fn ($r) => sprintf('%d, %d failed', $r['run']['requests'], $r['run']['failed']));
+$row('worker memory before and after', fn ($r) => $r['memory']);
+$row('after a graceful reload, 5 s', fn ($r) => sprintf('%.1f a second, %d failed', $r['reloaded']['rate'], $r['reloaded']['failed']));
+$row('how the workers ended (reload, stop)', fn ($r) => implode(', ', array_map(fn ($end, $count) => "$count $end",
+    array_keys($r['ends']), $r['ends'])) ?: 'none logged');
+$machine = sprintf("Measured on %s, %d cores, PHP %s with php-fpm and nginx %s, ImageMagick %s, commit %s, %s UTC.",
+    trim((string) shell_exec("sed -n 's/^model name\\s*: //p' /proc/cpuinfo | head -n 1")), $cores, PHP_VERSION,
+    trim((string) shell_exec("nginx -v 2>&1 | sed 's/.*nginx\\///'")),
+    trim((string) shell_exec("dpkg-query -W -f='\${Version}' libmagickwand-6.q16-6")),
+    trim((string) shell_exec("git -C $root rev-parse --short HEAD")), gmdate('Y-m-d H:i'));
+$table = $machine . "\n\n" . implode("\n", $lines) . "\n";
+echo $table;
+
+$page = "$root/docs/reliability.md";
+$text = (string) @file_get_contents($page);
+$start = '<!-- load: written by bench/load/run -->';
+$end = '<!-- end of load -->';
+if (str_contains($text, $start) && str_contains($text, $end)) {
+    $text = preg_replace('/' . preg_quote($start, '/') . '.*?' . preg_quote($end, '/') . '/s', "$start\n$table$end", $text);
+    file_put_contents($page, $text);
+}
