@@ -1,21 +1,43 @@
 <?php
 /*
- * Sends a picture straight to the browser. Run it with PHP's built-in server:
+ * A small gallery whose pictures come straight from magickdisplayimage. Run it with PHP's built-in
+ * server (scripts/demo web does):
  *
  *   php -d extension=modules/quillet.so -S 127.0.0.1:8080 -t examples/web
  *
- * and open http://127.0.0.1:8080/?text=hello&format=png (format: png, jpeg or gif).
+ * and open http://127.0.0.1:8080/. Each picture says the size it was made in, so a page can tell
+ * whether the browser decoded it whole.
  */
-$format = strtoupper($_GET['format'] ?? 'PNG');
-if (!in_array($format, ['PNG', 'JPEG', 'GIF'], true)) {
-    http_response_code(400);
-    exit("format must be png, jpeg or gif\n");
-}
-
-$wand = newmagickwand();
-magicknewimage($wand, 320, 200, '#f4efe6');
-magickframeimage($wand, '#4a6fa5', 10, 10, 4, 4);
-magickrotateimage($wand, '#f4efe6', (float) ($_GET['angle'] ?? 0));
-magicksetimageformat($wand, $format);
-// the header names the format's mime type, then the encoded image follows
-magickdisplayimage($wand);
+require __DIR__ . '/pictures.php';
+?>
+<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>quillet gallery</title>
+<style>
+body { font-family: sans-serif; background: #fafafa; margin: 2em; }
+figure { display: inline-block; margin: 1em; vertical-align: top; }
+figcaption { color: #555; margin-top: .5em; }
+</style>
+</head>
+<body>
+<h1>quillet gallery</h1>
+<?php foreach (PICTURES as $name => $picture): ?>
+<figure>
+  <img src="image.php?name=<?= $name ?>" alt="<?= htmlspecialchars($picture['title']) ?>"
+       data-width="<?= $picture['width'] ?>" data-height="<?= $picture['height'] ?>">
+  <figcaption><?= htmlspecialchars($picture['title']) ?></figcaption>
+</figure>
+<?php endforeach ?>
+<pre id="decoded"></pre>
+<script>
+// once every picture has loaded (or failed), the page says how each one decoded
+window.addEventListener('load', () => {
+  document.getElementById('decoded').textContent = [...document.images].map(image =>
+    `${image.getAttribute('src')}: ${image.complete && image.naturalWidth > 0 ? 'decoded' : 'NOT DECODED'}, `
+    + `${image.naturalWidth}x${image.naturalHeight} made ${image.dataset.width}x${image.dataset.height}`).join('\n');
+});
+</script>
+</body>
+</html>
