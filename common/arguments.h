@@ -82,6 +82,11 @@ struct Truncated : Double {
 	static size_t pass(slot value) { return truncate_to_size(value); }
 };
 
+/* "d", a size in pixels: truncated toward zero, within the largest extent an image can have. */
+struct Extent : Double {
+	static size_t pass(slot value) { return truncate_to_extent(value); }
+};
+
 /*
  * "d" that must lie in 0 to Upper() inclusive (NaN never does), tested before the handles. The
  * message is a format filled with the function name, the value and the upper bound.
@@ -109,6 +114,16 @@ struct InQuantumRange : InRange<quantum_bound, Message> {
 
 /* "l" */
 struct Long : Scalar<zend_long, int_type> {};
+
+/* "l", an offset in pixels: within the largest extent an image can have, either way. */
+struct Offset : Long {
+	static zend_long pass(slot value) { return bound_offset(value); }
+};
+
+/* "l" handed to an unsigned size: one outside the extents (a negative one is huge unsigned) is the largest. */
+struct LongExtent : Long {
+	static size_t pass(slot value) { return value < 0 || value > max_extent ? static_cast<size_t>(max_extent) : static_cast<size_t>(value); }
+};
 
 /* "b" */
 struct Bool : Scalar<bool, bool_type> {
@@ -371,6 +386,10 @@ struct AsTruncated : AsDouble {
 	static size_t pass(slot value) { return truncate_to_size(value); }
 };
 
+struct AsExtent : AsDouble {
+	static size_t pass(slot value) { return truncate_to_extent(value); }
+};
+
 struct AsLong : CountedBase {
 	using slot = zend_long;
 	static void convert(zval *arg, slot &value)
@@ -379,6 +398,10 @@ struct AsLong : CountedBase {
 		value = Z_LVAL_P(arg);
 	}
 	static zend_long pass(slot value) { return value; }
+};
+
+struct AsOffset : AsLong {
+	static zend_long pass(slot value) { return bound_offset(value); }
 };
 
 /* A colour: a PixelWand resource of either kind, or a colour string; NULL means none where allowed. */

@@ -92,6 +92,23 @@ inline size_t truncate_to_size(double value)
 	return static_cast<size_t>(value);
 }
 
+/*
+ * Sizes and offsets in pixels stay within the largest extent an image can have: the library adds and
+ * doubles them in signed and unsigned arithmetic that larger values overflow (into a crash), and no
+ * image is that large, so a larger value addresses nothing either way and the outcome is the same.
+ */
+constexpr zend_long max_extent = 2147483647;
+
+inline size_t truncate_to_extent(double value)
+{
+	return value >= static_cast<double>(max_extent) ? static_cast<size_t>(max_extent) : truncate_to_size(value);
+}
+
+inline zend_long bound_offset(zend_long value)
+{
+	return value < -max_extent ? -max_extent : value > max_extent ? max_extent : value;
+}
+
 /* Truncated toward zero to the library's sample type; callers have checked the range. */
 inline Quantum truncate_to_quantum(double value)
 {

@@ -30,7 +30,7 @@ MagickBooleanType roll_image(MagickWand *wand, zend_long x, zend_long y)
 /* A border needs at least one side of a pixel or more, compared before truncation. */
 void magickborderimage(INTERNAL_FUNCTION_PARAMETERS)
 {
-	CountedArguments<MagickWand, AColour, AsTruncated, AsTruncated> arguments;
+	CountedArguments<MagickWand, AColour, AsExtent, AsExtent> arguments;
 	if (!arguments.take(execute_data, border_usage)) {
 		return;
 	}
@@ -46,7 +46,7 @@ void magickborderimage(INTERNAL_FUNCTION_PARAMETERS)
 /* A new image of at least 1 x 1 pixels, made the current image. */
 void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
 {
-	CountedArguments<MagickWand, AsTruncated, AsTruncated, Optional<ColourArgument<false, &background_texts>>> arguments;
+	CountedArguments<MagickWand, AsExtent, AsExtent, Optional<ColourArgument<false, &background_texts>>> arguments;
 	if (!arguments.take(execute_data, new_image_usage)) {
 		return;
 	}
@@ -101,15 +101,15 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry geometry_functions[] = {
-	QL_FE("magickresizeimage", wrap<MagickResizeImage, Wand, Truncated, Truncated, Enum<FilterTypes>, Double>),
+	QL_FE("magickresizeimage", wrap<MagickResizeImage, Wand, Extent, Extent, Enum<FilterTypes>, Double>),
 	QL_FE("magickresampleimage", wrap<MagickResampleImage, Wand, Double, Double, Enum<FilterTypes>, Double>),
-	QL_FE("magickscaleimage", wrap<MagickScaleImage, Wand, Truncated, Truncated>),
-	QL_FE("magicksampleimage", wrap<MagickSampleImage, Wand, Truncated, Truncated>),
-	QL_FE("magickthumbnailimage", wrap<MagickThumbnailImage, Wand, Truncated, Truncated>),
-	QL_FE("magickcropimage", wrap<MagickCropImage, Wand, Truncated, Truncated, Long, Long>),
-	QL_FE("magickchopimage", wrap<MagickChopImage, Wand, Truncated, Truncated, Long, Long>),
-	QL_FE("magickshaveimage", wrap<MagickShaveImage, Wand, Long, Long>),
-	QL_FE("magickspliceimage", wrap<MagickSpliceImage, Wand, Long, Long, Long, Long>),
+	QL_FE("magickscaleimage", wrap<MagickScaleImage, Wand, Extent, Extent>),
+	QL_FE("magicksampleimage", wrap<MagickSampleImage, Wand, Extent, Extent>),
+	QL_FE("magickthumbnailimage", wrap<MagickThumbnailImage, Wand, Extent, Extent>),
+	QL_FE("magickcropimage", wrap<MagickCropImage, Wand, Extent, Extent, Offset, Offset>),
+	QL_FE("magickchopimage", wrap<MagickChopImage, Wand, Extent, Extent, Offset, Offset>),
+	QL_FE("magickshaveimage", wrap<MagickShaveImage, Wand, LongExtent, LongExtent>),
+	QL_FE("magickspliceimage", wrap<MagickSpliceImage, Wand, LongExtent, LongExtent, Offset, Offset>),
 	QL_FE("magicktrimimage", wrap<MagickTrimImage, Wand, Optional<Double>>),
 	QL_FE("magickrollimage", wrap<roll_image, Wand, Long, Long>),
 	QL_FE("magickrotateimage", wrap_counted<MagickRotateImage, rotate_usage, MagickWand, AColour, AsDouble>),
@@ -120,8 +120,8 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE("magickmagnifyimage", wrap<MagickMagnifyImage, Wand>),
 	QL_FE("magickminifyimage", wrap<MagickMinifyImage, Wand>),
 	QL_FE("magickborderimage", magickborderimage),
-	QL_FE("magickframeimage", wrap_counted<MagickFrameImage, frame_usage, MagickWand, AColour, AsTruncated, AsTruncated, AsLong, AsLong>),
-	QL_FE("magickraiseimage", wrap<MagickRaiseImage, Wand, Truncated, Truncated, Long, Long, Optional<Bool, true>>),
+	QL_FE("magickframeimage", wrap_counted<MagickFrameImage, frame_usage, MagickWand, AColour, AsExtent, AsExtent, AsOffset, AsOffset>),
+	QL_FE("magickraiseimage", wrap<MagickRaiseImage, Wand, Extent, Extent, Offset, Offset, Optional<Bool, true>>),
 	QL_FE("magicktransformimage", magicktransformimage),
 	QL_FE("magickresetimagepage", wrap<MagickResetImagePage, Wand, Optional<StringOrNull>>),
 	QL_FE("magicknewimage", magicknewimage),

@@ -1,0 +1,256 @@
+<?php
+/*
+ * An API fuzzer over every function the module registers. Each call gets adversarial arguments:
+ * live, closed and foreign resources of every kind, NULL, empty and huge strings, refused and odd
+ * file names, NaN and huge numbers, nested and huge arrays, and objects whose __toString, like the
+ * error handler, destroys resources in the middle of the call.
+ *
+ *   php -d extension=quillet.so fuzz.php SEED CALLS LOG
+ *
+ * makes CALLS calls from the seed and prints its counts. Before each call it writes the call to LOG
+ * (a line), so the last line names the call that crashed or hung the process.
+ */
+[$_, $seed, $calls, $log_file] = $argv + [null, '1', '1000', '/dev/null'];
+mt_srand((int) $seed);
+$calls = (int) $calls;
+$log = fopen($log_file, 'w');
+$scratch = sys_get_temp_dir() . '/quillet-fuzz-' . getmypid();
+@mkdir($scratch);
+chdir($scratch);
+// the files and the network stay out of reach: only the scratch folder is open
+ini_set('open_basedir', $scratch . PATH_SEPARATOR . sys_get_temp_dir());
+register_shutdown_function(function () use ($scratch) {
+    foreach (glob("$scratch/{,.}*", GLOB_BRACE) ?: [] as $file) {
+        is_file($file) && @unlink($file);
+    }
+    @rmdir($scratch);
+});
+
+$functions = get_extension_funcs('quillet');
+sort($functions);
+// these only print or send what the others make; their output is swallowed below
+$noisy = ['magickechoimageblob', 'magickechoimagesblob', 'magickdisplayimage', 'magickdisplayimages'];
+
+/* Handles made for the calls, live ones and others; a share of them is destroyed along the way. */
+final class Handles
+{
+    public static array $all = [];
+
+    public static function add($handle)
+    {
+        if (is_resource($handle)) {
+            self::$all[] = $handle;
+            if (count(self::$all) > 64) {
+                array_splice(self::$all, 0, 16);
+            }
+        }
+        return $handle;
+    }
+
+    public static function any()
+    {
+        return self::$all ? self::$all[mt_rand(0, count(self::$all) - 1)] : null;
+    }
+
+    /* Destroys one handle whatever its kind, as a script's callback might. */
+    public static function destroy_one(): void
+    {
+        $handle = self::any();
+        if (!is_resource($handle)) {
+            return;
+        }
+        match (get_resource_type($handle)) {
+            'MagickWand resource' => @destroymagickwand($handle),
+            'DrawingWand resource' => @destroydrawingwand($handle),
+            'PixelWand resource' => @destroypixelwand($handle),
+            'PixelIterator resource' => function_exists('destroypixeliterator') ? @destroypixeliterator($handle) : null,
+            default => null,
+        };
+    }
+}
+
+final class Saboteur
+{
+    public function __toString(): string
+    {
+        Handles::destroy_one();
+        return ['red', '', 'png:x.png', '#ff000080', 'no-such-colour'][mt_rand(0, 4)];
+    }
+}
+
+set_error_handler(function (): bool {
+    if (mt_rand(0, 9) === 0) {
+        Handles::destroy_one();
+    }
+    return true;
+});
+
+function image_wand()
+{
+    $wand = newmagickwand();
+    for ($images = mt_rand(0, 3); $images > 0; $images--) {
+        @magicknewimage($wand, mt_rand(1, 12), mt_rand(1, 12), ['red', 'white', '#00ff0080'][mt_rand(0, 2)]);
+    }
+    if (mt_rand(0, 1) && magickgetnumberimages($wand) > 0) {
+        @magicksetimageindex($wand, mt_rand(0, 2));
+    }
+    return Handles::add($wand);
+}
+
+function some_handle()
+{
+    switch (mt_rand(0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+        return image_wand();
+    case 3:
+        return Handles::add(newdrawingwand());
+    case 4:
+        return Handles::add(newpixelwand(['red', '', 'rgba(1,2,3,0.5)'][mt_rand(0, 2)]));
+    case 5:
+        if (function_exists('newpixeliterator')) {
+            $iterator = @newpixeliterator(image_wand());
+            if (is_resource($iterator) && mt_rand(0, 1) && function_exists('pixelgetnextiteratorrow')) {
+                $row = @pixelgetnextiteratorrow($iterator);
+                Handles::add($iterator);
+                return is_array($row) && $row ? Handles::add($row[array_rand($row)]) : $iterator;
+            }
+            return Handles::add($iterator);
+        }
+        return image_wand();
+    case 6:
+        $closed = newmagickwand();
+        destroymagickwand($closed);
+        return $closed;
+    case 7:
+        return fopen('php://memory', 'r');
+    default:
+        return Handles::any() ?? image_wand();
+    }
+}
+
+function some_number()
+{
+    $numbers = [0, 1, -1, 2, 3, 7, 8, 32, 255, 256, 65535, 65536, PHP_INT_MAX, PHP_INT_MIN, 2147483647, -2147483648,
+        0.5, -0.5, 1.5, 12.9, 1e-300, 1e19, 1e308, -1e308, NAN, INF, -INF, -0.0, 100, 1000, 4096];
+    return mt_rand(0, 3) === 0 ? mt_rand(-10, 300) : $numbers[mt_rand(0, count($numbers) - 1)];
+}
+
+function some_string(): string
+{
+    $strings = ['', 'red', 'rgb(1,2,3)', 'no-such-colour', 'PNG', 'JPEG', 'GIF', 'TXT', 'MSL', 'MVG', 'TEXT', 'XC', 'INLINE',
+        'x.png', 'x.png[0]', 'png:x.png', 'msl:x', 'vid:*', 'text:x.txt[0]', '/etc/passwd', '../x.png', 'x_%d.png', '@list',
+        'fd:0', 'browse:x', 'label:hello', 'xc:red', 'logo:', '*', '100x100', '10x10+5+5', '0x0', '-1x-1', '99999999x99999999',
+        'a:b', "\0", 'Sans', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 'RGBA', 'rgb', 'RGBX', 'I', 'CMYK',
+        'filename:x', 'comment', 'exif:*', 'icc', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
+    switch (mt_rand(0, 9)) {
+    case 0:
+        return str_repeat(chr(mt_rand(32, 126)), mt_rand(1, 5000));
+    case 1:
+        return random_bytes(mt_rand(1, 64));
+    default:
+        return $strings[mt_rand(0, count($strings) - 1)];
+    }
+}
+
+function some_array(int $depth = 0): array
+{
+    switch (mt_rand(0, 6)) {
+    case 0:
+        return [];
+    case 1:
+        return array_fill(0, mt_rand(1, 100000), mt_rand(0, 1) ? 1.0 : 'x');
+    case 2:
+        return $depth < 3 ? [some_array($depth + 1), some_array($depth + 1)] : [1];
+    case 3:
+        return array_map(fn () => some_argument($depth + 1), range(0, mt_rand(0, 9)));
+    default:
+        return array_map(fn () => some_number(), range(0, mt_rand(0, 20)));
+    }
+}
+
+function some_argument(int $depth = 0)
+{
+    switch (mt_rand(0, 12)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return some_handle();
+    case 4:
+    case 5:
+    case 6:
+        return some_number();
+    case 7:
+    case 8:
+        return some_string();
+    case 9:
+        return $depth < 3 ? some_array($depth) : [];
+    case 10:
+        return null;
+    case 11:
+        return (bool) mt_rand(0, 1);
+    default:
+        return new Saboteur();
+    }
+}
+
+function describe($value): string
+{
+    if (is_resource($value)) {
+        return get_resource_type($value);
+    }
+    if (is_string($value)) {
+        return strlen($value) > 40 ? 'string(' . strlen($value) . ')' : var_export($value, true);
+    }
+    if (is_array($value)) {
+        return 'array(' . count($value) . ')';
+    }
+    return is_object($value) ? get_class($value) : var_export($value, true);
+}
+
+/* The argument counts a function takes, found by asking it with NULLs: refused counts say so. */
+function accepted_counts(string $function): array
+{
+    $accepted = [];
+    for ($count = 0; $count <= 8; $count++) {
+        $refused = false;
+        set_error_handler(function (int $level, string $text) use (&$refused): bool {
+            $refused = $refused || preg_match('/expects (exactly|at least|at most) \d+ argument|error in function call: function requires/', $text);
+            return true;
+        });
+        $function(...array_fill(0, $count, null));
+        restore_error_handler();
+        if (!$refused) {
+            $accepted[] = $count;
+        }
+    }
+    return $accepted ?: [0];
+}
+$arities = [];
+foreach ($functions as $function) {
+    $arities[$function] = accepted_counts($function);
+}
+
+$counts = ['calls' => 0, 'returned' => 0, 'refused' => 0];
+ob_start(fn () => '', 4096);
+for ($call = 0; $call < $calls; $call++) {
+    $function = $functions[mt_rand(0, count($functions) - 1)];
+    // mostly the first argument a handle, as in real use; the rest anything
+    $arguments = [];
+    $accepted = $arities[$function];
+    for ($count = mt_rand(0, 9) > 0 ? $accepted[mt_rand(0, count($accepted) - 1)] : mt_rand(0, 8), $at = 0; $at < $count; $at++) {
+        $arguments[] = $at === 0 && mt_rand(0, 3) > 0 ? some_handle() : some_argument();
+    }
+    fwrite($log, "$call $function(" . implode(', ', array_map('describe', $arguments)) . ")\n");
+    $result = $function(...$arguments);
+    $counts['calls']++;
+    $counts[$result === null ? 'refused' : 'returned']++;
+    if (in_array($function, $noisy, true)) {
+        ob_clean();
+    }
+}
+ob_end_clean();
+printf("%d calls of %d functions: %d answered, %d refused or without a result\n", $counts['calls'], count($functions),
+    $counts['returned'], $counts['refused']);
