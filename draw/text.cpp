@@ -1,0 +1,141 @@
+/* What a DrawingWand writes text with, and the description of the whole wand. */
+#include "common/file_policy.h"
+#include "draw/kinds.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace quillet {
+namespace {
+
+constexpr char under_colour_usage[] = "%s(): error in function call: function requires a DrawingWand resource and a "
+	"undercolor PixelWand resource (or ImageMagick color string)";
+
+/* "l" from 100 to 900, tested before the handle. */
+struct FontWeight : Long {
+	static constexpr zend_long lightest = 100;
+	static constexpr zend_long boldest = 900;
+	static bool before(slot &value)
+	{
+		if (value < lightest || value > boldest) {
+			reportf("%s(): font_weight value (\"%ld\") was invalid. Value must match \"\"%d\" <= font_weight <= \"%d\"\"",
+				static_cast<long>(value), static_cast<int>(lightest), static_cast<int>(boldest));
+			return false;
+		}
+		return true;
+	}
+	static size_t pass(slot value) { return static_cast<size_t>(value); }
+};
+
+/* The library gets the font's resolved name, once the host's policy allows it. */
+void drawsetfont(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, name] = arguments.values();
+	ResolvedName resolved;
+	if (!check_file_access(name, resolved)) {
+		RETVAL_FALSE;
+		reportf("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
+		return;
+	}
+	if (DrawingWand *wand = take_wand<DrawingWand>(handle)) {
+		RETURN_BOOL(DrawSetFont(wand, resolved.path) == MagickTrue);
+	}
+}
+
+/*
+ * The library keeps the dash pattern of a description as it reads it; one that starts with zero
+ * (which draws as none) it later reads past the end of. Such a pattern is read as none: the
+ * description is handed over without it.
+ */
+bool starts_with_zero_dash(const char *lengths)
+{
+	char *end = nullptr;
+	double first = InterpretLocaleValue(lengths, &end);
+	if (first == 0.0 && end == lengths) {
+		return false; /* not a list of lengths: the library keeps none */
+	}
+	char token[MaxTextExtent];
+	const char *at = lengths;
+	GetNextToken(at, &at, sizeof token, token);
+	if (*token == ',') {
+		GetNextToken(at, &at, sizeof token, token);
+	}
+	return std::fabs(InterpretLocaleValue(token, nullptr)) < MagickEpsilon;
+}
+
+/* The description to hand over: the script's own, or a copy without a pattern starting with zero. */
+char *without_zero_dash(const char *description)
+{
+	if (std::strstr(description, "stroke-dasharray") == nullptr) {
+		return nullptr;
+	}
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	XMLTreeInfo *tree = NewXMLTree(description, exception);
+	DestroyExceptionInfo(exception);
+	if (tree == nullptr) {
+		return nullptr;
+	}
+	char *rewritten = nullptr;
+	XMLTreeInfo *dashes = GetXMLTreeChild(tree, "stroke-dasharray");
+	const char *lengths = dashes != nullptr ? GetXMLTreeContent(dashes) : nullptr;
+	if (lengths != nullptr && starts_with_zero_dash(lengths)) {
+		SetXMLTreeContent(dashes, "");
+		rewritten = XMLTreeInfoToXML(tree);
+	}
+	DestroyXMLTree(tree);
+	return rewritten;
+}
+
+void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Drawing, Optional<String>> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, description] = arguments.values();
+	char *safe = without_zero_dash(description);
+	RETVAL_BOOL(DrawSetVectorGraphics(wand, safe != nullptr ? safe : description) == MagickTrue);
+	if (safe != nullptr) {
+		MagickRelinquishMemory(safe);
+	}
+}
+
+}
+
+extern const zend_function_entry text_functions[] = {
+	QL_FE("drawgetfont", wrap<DrawGetFont, Drawing>),
+	QL_FE("drawgetfontfamily", wrap<DrawGetFontFamily, Drawing>),
+	QL_FE("drawgetfontsize", wrap<DrawGetFontSize, Drawing>),
+	QL_FE("drawgetfontstretch", wrap<DrawGetFontStretch, Drawing>),
+	QL_FE("drawgetfontstyle", wrap<DrawGetFontStyle, Drawing>),
+	QL_FE("drawgetfontweight", wrap<DrawGetFontWeight, Drawing>),
+	QL_FE("drawsetfont", drawsetfont),
+	QL_FE("drawsetfontfamily", wrap<DrawSetFontFamily, Drawing, NonEmptyString>),
+	QL_FE("drawsetfontsize", wrap<DrawSetFontSize, Drawing, Double>),
+	QL_FE("drawsetfontstretch", wrap<DrawSetFontStretch, Drawing, Enum<StretchType, Phase::after>>),
+	QL_FE("drawsetfontstyle", wrap<DrawSetFontStyle, Drawing, Enum<StyleType, Phase::after>>),
+	QL_FE("drawsetfontweight", wrap<DrawSetFontWeight, Drawing, FontWeight>),
+
+	QL_FE("drawgetgravity", wrap<DrawGetGravity, Drawing>),
+	QL_FE("drawgettextalignment", wrap<DrawGetTextAlignment, Drawing>),
+	QL_FE("drawgettextantialias", wrap<DrawGetTextAntialias, Drawing>),
+	QL_FE("drawgettextdecoration", wrap<DrawGetTextDecoration, Drawing>),
+	QL_FE("drawgettextencoding", wrap<DrawGetTextEncoding, Drawing>),
+	QL_FE("drawgettextundercolor", wrap_colour<DrawGetTextUnderColor, Drawing>),
+	QL_FE("drawsetgravity", wrap<DrawSetGravity, Drawing, Enum<GravityType, Phase::after>>),
+	QL_FE("drawsettextalignment", wrap<DrawSetTextAlignment, Drawing, Enum<AlignType, Phase::after>>),
+	QL_FE("drawsettextantialias", wrap<DrawSetTextAntialias, Drawing, Optional<Bool, true>>),
+	QL_FE("drawsettextdecoration", wrap<DrawSetTextDecoration, Drawing, Enum<DecorationType, Phase::after>>),
+	QL_FE("drawsettextencoding", wrap<DrawSetTextEncoding, Drawing, NonEmptyString>),
+	QL_FE("drawsettextundercolor", wrap_counted<DrawSetTextUnderColor, under_colour_usage, DrawingWand, AColour>),
+
+	QL_FE("drawgetvectorgraphics", wrap<DrawGetVectorGraphics, Drawing>),
+	QL_FE("drawsetvectorgraphics", drawsetvectorgraphics),
+	ZEND_FE_END
+};
+
+}
