@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace quillet {
 namespace {
@@ -67,27 +68,50 @@ bool starts_with_zero_dash(const char *lengths)
 	return std::fabs(InterpretLocaleValue(token, nullptr)) < MagickEpsilon;
 }
 
-/* The description to hand over: the script's own, or a copy without a pattern starting with zero. */
-char *without_zero_dash(const char *description)
+/* Text as XML content: the library's parser reads it back as it was. */
+void append_escaped(std::string &xml, const char *text)
+{
+	for (const char *c = text; *c != '\0'; c++) {
+		switch (*c) {
+		case '&': xml += "&amp;"; break;
+		case '<': xml += "&lt;"; break;
+		case '>': xml += "&gt;"; break;
+		default: xml += *c;
+		}
+	}
+}
+
+/*
+ * The description to hand over when the script's own would leave a pattern starting with zero: the
+ * same elements with the same contents (all the library reads of them), that pattern's left empty.
+ */
+bool without_zero_dash(const char *description, std::string &rewritten)
 {
 	if (std::strstr(description, "stroke-dasharray") == nullptr) {
-		return nullptr;
+		return false;
 	}
 	ExceptionInfo *exception = AcquireExceptionInfo();
 	XMLTreeInfo *tree = NewXMLTree(description, exception);
 	DestroyExceptionInfo(exception);
 	if (tree == nullptr) {
-		return nullptr;
+		return false;
 	}
-	char *rewritten = nullptr;
 	XMLTreeInfo *dashes = GetXMLTreeChild(tree, "stroke-dasharray");
 	const char *lengths = dashes != nullptr ? GetXMLTreeContent(dashes) : nullptr;
-	if (lengths != nullptr && starts_with_zero_dash(lengths)) {
-		SetXMLTreeContent(dashes, "");
-		rewritten = XMLTreeInfoToXML(tree);
+	bool rewrite = lengths != nullptr && starts_with_zero_dash(lengths);
+	if (rewrite) {
+		rewritten = "<drawing-wand>";
+		for (XMLTreeInfo *element = GetXMLTreeChild(tree, nullptr); element != nullptr; element = GetXMLTreeOrdered(element)) {
+			const char *tag = GetXMLTreeTag(element);
+			const char *content = GetXMLTreeContent(element);
+			rewritten.append("<").append(tag).append(">");
+			append_escaped(rewritten, element == dashes || content == nullptr ? "" : content);
+			rewritten.append("</").append(tag).append(">");
+		}
+		rewritten += "</drawing-wand>";
 	}
 	DestroyXMLTree(tree);
-	return rewritten;
+	return rewrite;
 }
 
 void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
@@ -97,11 +121,9 @@ void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [wand, description] = arguments.values();
-	char *safe = without_zero_dash(description);
-	RETVAL_BOOL(DrawSetVectorGraphics(wand, safe != nullptr ? safe : description) == MagickTrue);
-	if (safe != nullptr) {
-		MagickRelinquishMemory(safe);
-	}
+	std::string rewritten;
+	bool rewrite = without_zero_dash(description, rewritten);
+	RETVAL_BOOL(DrawSetVectorGraphics(wand, rewrite ? rewritten.c_str() : description) == MagickTrue);
 }
 
 }
