@@ -11,7 +11,8 @@ DrawingWand *new_full_drawing_wand()
 		return nullptr;
 	}
 	DrawingWand *wand = nullptr;
-	if (SetImageExtent(seed, 1, 1) == MagickTrue) {
+	/* its one pixel is set: the library draws onto it when the wand renders */
+	if (SetImageExtent(seed, 1, 1) == MagickTrue && SetImageBackgroundColor(seed) == MagickTrue) {
 		/* the seed stays ours; the copy owns a copy of it */
 		DrawingWand *holder = AcquireDrawingWand(nullptr, seed);
 		wand = CloneDrawingWand(holder);
