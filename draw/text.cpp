@@ -1,5 +1,4 @@
 /* What a DrawingWand writes text with, and the description of the whole wand. */
-#include "common/file_policy.h"
 #include "draw/kinds.h"
 
 #include <cmath>
@@ -27,25 +26,6 @@ struct FontWeight : Long {
 	}
 	static size_t pass(slot value) { return static_cast<size_t>(value); }
 };
-
-/* The library gets the font's resolved name, once the host's policy allows it. */
-void drawsetfont(INTERNAL_FUNCTION_PARAMETERS)
-{
-	Arguments<Resource, NonEmptyString> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	auto [handle, name] = arguments.values();
-	ResolvedName resolved;
-	if (!check_file_access(name, resolved)) {
-		RETVAL_FALSE;
-		reportf("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
-		return;
-	}
-	if (DrawingWand *wand = take_wand<DrawingWand>(handle)) {
-		RETURN_BOOL(DrawSetFont(wand, resolved.path) == MagickTrue);
-	}
-}
 
 /*
  * The library keeps the dash pattern of a description as it reads it; one that starts with zero
@@ -135,7 +115,7 @@ extern const zend_function_entry text_functions[] = {
 	QL_FE("drawgetfontstretch", wrap<DrawGetFontStretch, Drawing>),
 	QL_FE("drawgetfontstyle", wrap<DrawGetFontStyle, Drawing>),
 	QL_FE("drawgetfontweight", wrap<DrawGetFontWeight, Drawing>),
-	QL_FE("drawsetfont", drawsetfont),
+	QL_FE("drawsetfont", with_readable_file<DrawingWand, DrawSetFont>),
 	QL_FE("drawsetfontfamily", wrap<DrawSetFontFamily, Drawing, NonEmptyString>),
 	QL_FE("drawsetfontsize", wrap<DrawSetFontSize, Drawing, Double>),
 	QL_FE("drawsetfontstretch", wrap<DrawSetFontStretch, Drawing, Enum<StretchType, Phase::after>>),
