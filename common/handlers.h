@@ -7,6 +7,7 @@
 
 #include "common/arguments.h"
 #include "common/deprecated.h"
+#include "common/file_policy.h"
 
 #include <type_traits>
 
@@ -265,6 +266,40 @@ inline void report_short_wand_list(size_t at, size_t count)
 		reportf("%s(): the PixelWand at index %ld of %ld of return array could not be registered", static_cast<long>(at),
 			static_cast<long>(count));
 	}
+}
+
+/*
+ * A call on a wand of type W with a file to read (a picture, a font): the host's policy decides on
+ * the resolved name before the handle is looked at; a refused name answers FALSE. A picture is
+ * decoded by the coder the library picks, which the policy checks too.
+ */
+template <class W, MagickBooleanType (*Call)(W *, const char *)>
+void with_readable_file(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, name] = arguments.values();
+	ResolvedName resolved;
+	if (!check_file_access(name, resolved)) {
+		RETVAL_FALSE;
+		reportf("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
+		return;
+	}
+	W *wand = take_wand<W>(handle);
+	if (wand == nullptr) {
+		return;
+	}
+	if constexpr (std::is_same_v<W, MagickWand>) {
+		Deferred refusal;
+		if (!check_read_coder(wand, resolved.path, name, refusal)) {
+			RETVAL_FALSE;
+			refusal.raise();
+			return;
+		}
+	}
+	RETURN_BOOL(Call(wand, resolved.path) == MagickTrue);
 }
 
 /* Destroys the wand at once; every other holder of the resource then sees a closed one. */

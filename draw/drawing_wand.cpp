@@ -1,14 +1,97 @@
-/* DrawingWands: their life cycle and the primitives they record. */
-#include "common/handlers.h"
+/* DrawingWands: their life cycle, the state stack, the primitives and transforms they record. */
+#include "draw/full_wand.h"
+
+#include <cmath>
 
 namespace quillet {
+namespace {
+
+/* A view box corner: a float truncated toward zero to the library's whole number. */
+struct Whole : Double {
+	static ssize_t pass(slot value)
+	{
+		if (!(value > -9.2e18 && value < 9.2e18)) {
+			return std::isnan(value) ? 0 : (value < 0 ? -SSIZE_MAX : SSIZE_MAX);
+		}
+		return static_cast<ssize_t>(value);
+	}
+};
+
+/* The arguments come in the order sx, sy, rx, ry, tx, ty; the matrix holds them by name. */
+void draw_affine(DrawingWand *wand, double sx, double sy, double rx, double ry, double tx, double ty)
+{
+	AffineMatrix matrix{};
+	matrix.sx = sx;
+	matrix.sy = sy;
+	matrix.rx = rx;
+	matrix.ry = ry;
+	matrix.tx = tx;
+	matrix.ty = ty;
+	DrawAffine(wand, &matrix);
+}
+
+void draw_annotation(DrawingWand *wand, double x, double y, const char *text)
+{
+	DrawAnnotation(wand, x, y, reinterpret_cast<const unsigned char *>(text));
+}
+
+/* The state stack answers nothing to the script. */
+template <MagickBooleanType (*Call)(DrawingWand *)>
+void without_result(DrawingWand *wand)
+{
+	Call(wand);
+}
+
+/* The wand returns to the state of a new one, image included: a fresh wand takes its place. */
+void cleardrawingwand(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Drawing> arguments;
+	if (arguments.take(execute_data)) {
+		replace_drawing_wand(arguments.slot<0>().arg, new_full_drawing_wand());
+	}
+}
+
+}
 
 extern const zend_function_entry drawing_wand_functions[] = {
-	QL_FE("newdrawingwand", wrap<NewDrawingWand>),
+	QL_FE("newdrawingwand", wrap<new_full_drawing_wand>),
+	QL_FE("clonedrawingwand", wrap<clone_full_drawing_wand, Drawing>),
+	QL_FE("cleardrawingwand", cleardrawingwand),
 	QL_FE("destroydrawingwand", destroy_wand<DrawingWand>),
+	QL_FE("pushdrawingwand", wrap<without_result<PushDrawingWand>, Drawing>),
+	QL_FE("popdrawingwand", wrap<without_result<PopDrawingWand>, Drawing>),
+
+	QL_FE("drawannotation", wrap<draw_annotation, Drawing, Double, Double, NonEmptyString>),
+	QL_FE("drawarc", wrap<DrawArc, Drawing, Double, Double, Double, Double, Double, Double>),
 	QL_FE("drawbezier", wrap<DrawBezier, Drawing, Ordinates<6>>),
+	QL_FE("drawcircle", wrap<DrawCircle, Drawing, Double, Double, Double, Double>),
+	QL_FE("drawcolor", wrap<DrawColor, Drawing, Double, Double, Enum<PaintMethod>>),
+	QL_FE("drawcomment", wrap<DrawComment, Drawing, NonEmptyString>),
+	QL_FE("drawcomposite", wrap<DrawComposite, Drawing, Enum<CompositeOperator>, Double, Double, Double, Double, Wand>),
+	QL_FE("drawellipse", wrap<DrawEllipse, Drawing, Double, Double, Double, Double, Double, Double>),
+	QL_FE("drawline", wrap<DrawLine, Drawing, Double, Double, Double, Double>),
+	QL_FE("drawmatte", wrap<DrawMatte, Drawing, Double, Double, Enum<PaintMethod>>),
+	QL_FE("drawpoint", wrap<DrawPoint, Drawing, Double, Double>),
 	QL_FE("drawpolygon", wrap<DrawPolygon, Drawing, Ordinates<6>>),
 	QL_FE("drawpolyline", wrap<DrawPolyline, Drawing, Ordinates<4>>),
+	QL_FE("drawrectangle", wrap<DrawRectangle, Drawing, Double, Double, Double, Double>),
+	QL_FE("drawroundrectangle", wrap<DrawRoundRectangle, Drawing, Double, Double, Double, Double, Double, Double>),
+
+	QL_FE("drawaffine", wrap<draw_affine, Drawing, Double, Double, Double, Double, Double, Double>),
+	QL_FE("drawrotate", wrap<DrawRotate, Drawing, Double>),
+	QL_FE("drawscale", wrap<DrawScale, Drawing, Double, Double>),
+	QL_FE("drawskewx", wrap<DrawSkewX, Drawing, Double>),
+	QL_FE("drawskewy", wrap<DrawSkewY, Drawing, Double>),
+	QL_FE("drawtranslate", wrap<DrawTranslate, Drawing, Double, Double>),
+	QL_FE("drawsetviewbox", wrap<DrawSetViewbox, Drawing, Whole, Whole, Whole, Whole>),
+
+	QL_FE("drawpushclippath", wrap<DrawPushClipPath, Drawing, NonEmptyString>),
+	QL_FE("drawpopclippath", wrap<DrawPopClipPath, Drawing>),
+	QL_FE("drawpushdefs", wrap<DrawPushDefs, Drawing>),
+	QL_FE("drawpopdefs", wrap<DrawPopDefs, Drawing>),
+	QL_FE("drawpushpattern", wrap<push_pattern, Drawing, NonEmptyString, Double, Double, Double, Double>),
+	QL_FE("drawpoppattern", wrap<DrawPopPattern, Drawing>),
+	QL_FE("drawrender", wrap<DrawRender, Drawing>),
 	ZEND_FE_END
 };
 

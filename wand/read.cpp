@@ -149,30 +149,6 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	RETURN_TRUE;
 }
 
-void magickpingimage(INTERNAL_FUNCTION_PARAMETERS)
-{
-	Arguments<Resource, NonEmptyString> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	auto [handle, name] = arguments.values();
-	ResolvedName resolved;
-	if (!check_file_access(name, resolved)) {
-		reportf("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
-		RETURN_FALSE;
-	}
-	MagickWand *wand = take_wand<MagickWand>(handle);
-	if (wand == nullptr) {
-		return;
-	}
-	Deferred refusal;
-	if (!check_read_coder(wand, resolved.path, name, refusal)) {
-		refusal.raise();
-		RETURN_FALSE;
-	}
-	RETURN_BOOL(MagickPingImage(wand, resolved.path) == MagickTrue);
-}
-
 void not_yet_implemented(INTERNAL_FUNCTION_PARAMETERS)
 {
 	reportf("%s(): This function is not yet implemented");
@@ -184,7 +160,7 @@ extern const zend_function_entry reading_functions[] = {
 	QL_FE("magickreadimage", magickreadimage),
 	QL_FE("magickreadimages", magickreadimages),
 	QL_FE("magickreadimageblob", magickreadimageblob),
-	QL_FE("magickpingimage", magickpingimage),
+	QL_FE("magickpingimage", with_readable_file<MagickWand, MagickPingImage>),
 	/* one stub answers for both */
 	QL_FE("magickreadimagefile", not_yet_implemented),
 	QL_FE("magickwriteimagefile", not_yet_implemented),

@@ -1,0 +1,71 @@
+/* How large a text comes out with a DrawingWand's font settings, measured against a MagickWand's image. */
+#include "common/handlers.h"
+
+namespace quillet {
+namespace {
+
+constexpr size_t metric_count = 13;
+
+/* The library's 13 metrics of the text, or null; a wand without images has one for the query only. */
+double *query_metrics(MagickWand *wand, DrawingWand *drawing, const char *text, bool multiline)
+{
+	bool borrowed = MagickGetNumberImages(wand) == 0;
+	if (borrowed) {
+		PixelWand *background = NewPixelWand();
+		MagickNewImage(wand, 1, 1, background);
+		DestroyPixelWand(background);
+		/* without an image the query cannot be made */
+		borrowed = MagickGetNumberImages(wand) > 0;
+		if (!borrowed) {
+			return nullptr;
+		}
+	}
+	double *metrics = multiline ? MagickQueryMultilineFontMetrics(wand, drawing, text) : MagickQueryFontMetrics(wand, drawing, text);
+	if (borrowed) {
+		MagickRemoveImage(wand);
+	}
+	return metrics;
+}
+
+/* index: one metric as a float; none: the whole list. */
+constexpr size_t all_metrics = metric_count;
+
+template <size_t index>
+void font_metrics(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Drawing, NonEmptyString, Optional<Bool>> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, drawing, text, multiline] = arguments.values();
+	double *metrics = query_metrics(wand, drawing, text, multiline == MagickTrue);
+	if (metrics == nullptr) {
+		RETURN_FALSE;
+	}
+	if constexpr (index == all_metrics) {
+		ResultArray result(return_value, ResultArray::Wording::return_array);
+		for (size_t at = 0; at < metric_count && result.add(metrics[at]); at++) {
+		}
+		MagickRelinquishMemory(metrics);
+		result.finish();
+	} else {
+		RETVAL_DOUBLE(metrics[index]);
+		MagickRelinquishMemory(metrics);
+	}
+}
+
+}
+
+extern const zend_function_entry font_metric_functions[] = {
+	QL_FE("magickqueryfontmetrics", font_metrics<all_metrics>),
+	QL_FE("magickgetcharwidth", font_metrics<0>),
+	QL_FE("magickgetcharheight", font_metrics<1>),
+	QL_FE("magickgettextascent", font_metrics<2>),
+	QL_FE("magickgettextdescent", font_metrics<3>),
+	QL_FE("magickgetstringwidth", font_metrics<4>),
+	QL_FE("magickgetstringheight", font_metrics<5>),
+	QL_FE("magickgetmaxtextadvance", font_metrics<6>),
+	ZEND_FE_END
+};
+
+}
