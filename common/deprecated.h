@@ -14,6 +14,21 @@ namespace quillet::deprecated {
 
 inline ssize_t MagickGetImageIndex(MagickWand *wand) { return ::MagickGetImageIndex(wand); }
 inline MagickBooleanType MagickSetImageIndex(MagickWand *wand, ssize_t index) { return ::MagickSetImageIndex(wand, index); }
+inline char *MagickDescribeImage(MagickWand *wand) { return ::MagickDescribeImage(wand); }
+inline MagickSizeType MagickGetImageSize(MagickWand *wand) { return ::MagickGetImageSize(wand); }
+inline MagickBooleanType MagickGetImageExtrema(MagickWand *wand, size_t *minimum, size_t *maximum)
+{
+	return ::MagickGetImageExtrema(wand, minimum, maximum);
+}
+inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelType channel, size_t *minimum, size_t *maximum)
+{
+	return ::MagickGetImageChannelExtrema(wand, channel, minimum, maximum);
+}
+inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return ::MagickGetImageAttribute(wand, key); }
+inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
+{
+	return ::MagickSetImageOption(wand, format, key, value);
+}
 
 #pragma GCC diagnostic pop
 
