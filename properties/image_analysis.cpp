@@ -28,17 +28,28 @@ MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, Metr
 	return MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
 }
 
-/* One new PixelWand per distinct colour, carrying the number of its pixels as its colour count. */
+/*
+ * One new PixelWand per distinct colour, carrying the number of its pixels as its colour count. The
+ * library fills in the colour's index only for colormapped and CMYK images: elsewhere it is left
+ * uninitialised, so it is set to 0 here.
+ */
 void magickgetimagehistogram(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand> arguments;
 	if (!arguments.take(execute_data)) {
 		return;
 	}
+	MagickWand *wand = arguments.primary();
 	size_t count = 0;
-	PixelWand **wands = MagickGetImageHistogram(arguments.primary(), &count);
+	PixelWand **wands = MagickGetImageHistogram(wand, &count);
 	if (wands == nullptr) {
 		RETURN_FALSE;
+	}
+	const Image *image = GetImageFromMagickWand(wand);
+	if (image->storage_class != PseudoClass && image->colorspace != CMYKColorspace) {
+		for (size_t at = 0; at < count && wands[at] != nullptr; at++) {
+			PixelSetIndex(wands[at], 0);
+		}
 	}
 	ResultArray result(return_value);
 	size_t registered = register_pixel_wands<Owner::script>(result, wands, count, le_PixelWand);

@@ -19,21 +19,20 @@ constexpr char colormap_usage[] = "%s(): error in function call: function requir
 
 /*
  * Property names that the library answers by evaluating an expression on the image: "fx:", "pixel:"
- * or "hex:" and the expression. It caches an "fx:" answer as a property of that name, but evaluates
- * such a name again whenever it is read, replacing the property: a writer that lists the properties
- * (MIFF, PNG) then reads freed memory. A loop (while, do, for) may never end, as its assignments
- * have no effect here; an expression that begins with "@" is read from a file the file policy never
- * saw.
+ * or "hex:" and the expression. It keeps each answer as a property of that name; an "fx:" one is
+ * evaluated and replaced again whenever it is read, so a writer that lists the properties (MIFF,
+ * PNG) reads freed memory over it. A loop (while, do, for) may never end, as its assignments have
+ * no effect here; an expression that begins with "@" is read from a file the file policy never saw.
  */
-enum class Expression { none, cached, uncached };
+enum class Expression { none, replaced, kept };
 
 Expression expression_of(const char *name)
 {
 	if (strncasecmp(name, "fx:", 3) == 0) {
-		return Expression::cached;
+		return Expression::replaced;
 	}
 	if (strncasecmp(name, "pixel:", 6) == 0 || strncasecmp(name, "hex:", 4) == 0) {
-		return Expression::uncached;
+		return Expression::kept;
 	}
 	return Expression::none;
 }
@@ -41,15 +40,16 @@ Expression expression_of(const char *name)
 bool may_not_end(const char *name)
 {
 	const char *expression = std::strchr(name, ':') + 1;
-	if (*expression == '@') {
-		return true;
-	}
 	/* the library leaves spaces out of an expression; any white space is left out here */
 	char word[6] = "     ";
+	bool first = true;
 	for (const char *at = expression; *at != '\0'; at++) {
 		unsigned char c = static_cast<unsigned char>(*at);
 		if (std::isspace(c)) {
 			continue;
+		}
+		if (c == '@' && first) {
+			return true;
 		}
 		if (c == '(') {
 			std::string_view before(word, 5);
@@ -59,6 +59,7 @@ bool may_not_end(const char *name)
 		}
 		std::memmove(word, word + 1, 4);
 		word[4] = static_cast<char>(std::tolower(c));
+		first = false;
 	}
 	return false;
 }
@@ -73,13 +74,19 @@ void property_text(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, name] = arguments.values();
 	Expression expression = expression_of(name);
-	if (expression != Expression::none && may_not_end(name)) {
-		RETURN_EMPTY_STRING();
+	if (expression != Expression::none) {
+		if (may_not_end(name)) {
+			RETURN_EMPTY_STRING();
+		}
+		/* an error left on the image by an earlier step would make the evaluation fail */
+		if (MagickGetNumberImages(wand) > 0) {
+			ClearMagickException(&GetImageFromMagickWand(wand)->exception);
+		}
 	}
 	char *text = Getter(wand, name);
 	bool answered = text != nullptr;
 	deliver(return_value, nullptr, text);
-	if (answered && expression == Expression::cached) {
+	if (answered && expression == Expression::replaced) {
 		MagickDeleteImageProperty(wand, name);
 	}
 }
@@ -87,7 +94,7 @@ void property_text(INTERNAL_FUNCTION_PARAMETERS)
 /* The library would never read an "fx:" property back, and writers would trip over it: none is set. */
 MagickBooleanType set_property(MagickWand *wand, const char *name, const char *value)
 {
-	if (expression_of(name) == Expression::cached) {
+	if (expression_of(name) == Expression::replaced) {
 		return MagickFalse;
 	}
 	return MagickSetImageProperty(wand, name, value);
