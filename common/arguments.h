@@ -108,7 +108,7 @@ struct InQuantumRange : InRange<quantum_bound, Message> {
 };
 
 /* "d" handed to the library as a position in a list (see truncate_to_index). */
-struct Index : Double {
+struct ListIndex : Double {
 	static size_t pass(slot value) { return truncate_to_index(value); }
 };
 
@@ -390,7 +390,8 @@ struct AsTruncated : AsDouble {
 	static size_t pass(slot value) { return truncate_to_size(value); }
 };
 
-struct AsIndex : AsDouble {
+/* A position in a list (see truncate_to_index), counted. */
+struct AsListIndex : AsDouble {
 	static size_t pass(slot value) { return truncate_to_index(value); }
 };
 

@@ -8,14 +8,14 @@
 namespace quillet {
 namespace {
 
-constexpr char background_usage[] = "%s(): error in function call: function requires a MagickWand resource and a background "
-	"color PixelWand resource (or ImageMagick color string)";
-constexpr char border_usage[] = "%s(): error in function call: function requires a MagickWand resource and a border color "
-	"PixelWand resource (or ImageMagick color string)";
-constexpr char matte_usage[] = "%s(): error in function call: function requires a MagickWand resource and a matte color "
-	"PixelWand resource (or ImageMagick color string)";
-constexpr char colormap_usage[] = "%s(): error in function call: function requires a MagickWand resource, the image colormap "
-	"offset, and a map color PixelWand resource (or ImageMagick color string)";
+/* The count messages of the colour setters, which name the colour they set. */
+#define QL_COLOUR_USAGE(arguments) \
+	"%s(): error in function call: function requires a MagickWand resource" arguments " PixelWand resource (or ImageMagick color string)"
+constexpr char background_usage[] = QL_COLOUR_USAGE(" and a background color");
+constexpr char border_usage[] = QL_COLOUR_USAGE(" and a border color");
+constexpr char matte_usage[] = QL_COLOUR_USAGE(" and a matte color");
+constexpr char colormap_usage[] = QL_COLOUR_USAGE(", the image colormap offset, and a map color");
+#undef QL_COLOUR_USAGE
 
 /*
  * Property names that the library answers by evaluating an expression on the image: "fx:", "pixel:"
@@ -124,11 +124,11 @@ extern const zend_function_entry image_colour_functions[] = {
 	QL_FE("magickgetimagebackgroundcolor", wrap_colour<MagickGetImageBackgroundColor, Wand>),
 	QL_FE("magickgetimagebordercolor", wrap_colour<MagickGetImageBorderColor, Wand>),
 	QL_FE("magickgetimagemattecolor", wrap_colour<MagickGetImageMatteColor, Wand>),
-	QL_FE("magickgetimagecolormapcolor", fill_new_pixel_wand<MagickGetImageColormapColor, NoPixelWand::reported, Wand, Index>),
+	QL_FE("magickgetimagecolormapcolor", fill_new_pixel_wand<MagickGetImageColormapColor, NoPixelWand::reported, Wand, ListIndex>),
 	QL_FE("magicksetimagebackgroundcolor", wrap_counted<MagickSetImageBackgroundColor, background_usage, MagickWand, AColour>),
 	QL_FE("magicksetimagebordercolor", wrap_counted<MagickSetImageBorderColor, border_usage, MagickWand, AColour>),
 	QL_FE("magicksetimagemattecolor", wrap_counted<MagickSetImageMatteColor, matte_usage, MagickWand, AColour>),
-	QL_FE("magicksetimagecolormapcolor", wrap_counted<MagickSetImageColormapColor, colormap_usage, MagickWand, AsIndex, AColour>),
+	QL_FE("magicksetimagecolormapcolor", wrap_counted<MagickSetImageColormapColor, colormap_usage, MagickWand, AsListIndex, AColour>),
 	QL_FE("magickgetimageblueprimary", wrap_outputs<MagickGetImageBluePrimary, double, 2, Wand>),
 	QL_FE("magickgetimagegreenprimary", wrap_outputs<MagickGetImageGreenPrimary, double, 2, Wand>),
 	QL_FE("magickgetimageredprimary", wrap_outputs<MagickGetImageRedPrimary, double, 2, Wand>),
