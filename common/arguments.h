@@ -152,7 +152,7 @@ struct StringOrNull : String {
 	static const char *pass(slot value) { return length(value) == 0 ? nullptr : ZSTR_VAL(value); }
 };
 
-/* One of several strings tested together. */
+/* "s" that must not be empty, one of several tested together. */
 struct NonEmptyStrings : NonEmptyText<empty_strings_refusal> {};
 
 /* "s" naming an image format, refused before the handles when shorter than two characters. */
@@ -172,7 +172,7 @@ struct Blob : NonEmptyString {
 	static std::pair<const void *, size_t> pass(slot value) { return {ZSTR_VAL(value), ZSTR_LEN(value)}; }
 };
 
-/* The same of any bytes, handed over as its bytes and its length. */
+/* "s" of any bytes as Blob, one of several strings tested together. */
 struct BlobOfSeveral : NonEmptyStrings {
 	static std::pair<const void *, size_t> pass(slot value) { return Blob::pass(value); }
 };
