@@ -13,7 +13,8 @@ echo "-- means and standard deviations, as fractions of the quantum range\n";
 foreach (['red' => QL_RedChannel, 'green' => QL_GreenChannel, 'blue' => QL_BlueChannel, 'all' => QL_AllChannels] as $label => $channel) {
     echo "$label ", json_encode($in_range(magickgetimagechannelmean($wand, $channel))), "\n";
 }
-var_dump(magickgetimagechannelmean($wand, QL_RedChannel)[0]);
+[$mean] = magickgetimagechannelmean($wand, QL_RedChannel);
+var_dump(is_float($mean), $mean == 2 * QL_QuantumRange / 3);
 
 echo "-- extrema: the whole image without a channel or with -1, else the channel\n";
 var_dump(magickgetimageextrema($wand));
@@ -65,7 +66,8 @@ red [0.6667,0.5164]
 green [0,0]
 blue [0.3333,0.5164]
 all [0.3333,0.3443]
-float(43690)
+bool(true)
+bool(true)
 -- extrema: the whole image without a channel or with -1, else the channel
 array(2) {
   [0]=>
