@@ -112,6 +112,11 @@ struct InQuantumRange : InRange<quantum_bound, Message> {
 	static Quantum pass(double value) { return truncate_to_quantum(value); }
 };
 
+/* "d" handed to the library as a position in a list (see truncate_to_index). */
+struct ListIndex : Double {
+	static size_t pass(slot value) { return truncate_to_index(value); }
+};
+
 /* "l" */
 struct Long : Scalar<zend_long, int_type> {};
 
@@ -139,22 +144,31 @@ struct String : ArgumentBase {
 	static const char *pass(slot value) { return value == nullptr ? "" : ZSTR_VAL(value); }
 };
 
-/* "s" that must not be empty, tested before the handles. */
-struct NonEmptyString : String {
+inline constexpr char empty_string_refusal[] = "Parameter cannot be an empty string";
+inline constexpr char empty_strings_refusal[] = "Parameter(s) cannot be an empty strings";
+
+/* "s" that must not be empty, tested before the handles; the refusal speaks of one string or of several. */
+template <const char *Refusal>
+struct NonEmptyText : String {
 	static bool before(slot &value)
 	{
 		if (length(value) == 0) {
-			report("Parameter cannot be an empty string");
+			report(Refusal);
 			return false;
 		}
 		return true;
 	}
 };
 
+struct NonEmptyString : NonEmptyText<empty_string_refusal> {};
+
 /* "s" handed to the library as a null pointer when empty. */
 struct StringOrNull : String {
 	static const char *pass(slot value) { return length(value) == 0 ? nullptr : ZSTR_VAL(value); }
 };
+
+/* "s" that must not be empty, one of several tested together. */
+struct NonEmptyStrings : NonEmptyText<empty_strings_refusal> {};
 
 /* "s" naming an image format, refused before the handles when shorter than two characters. */
 struct FormatName : String {
@@ -171,6 +185,11 @@ struct FormatName : String {
 /* "s" of any bytes, handed over as its bytes and its length. */
 struct Blob : NonEmptyString {
 	static std::pair<const void *, size_t> pass(slot value) { return {ZSTR_VAL(value), ZSTR_LEN(value)}; }
+};
+
+/* "s" of any bytes as Blob, one of several strings tested together. */
+struct BlobOfSeveral : NonEmptyStrings {
+	static std::pair<const void *, size_t> pass(slot value) { return Blob::pass(value); }
 };
 
 /* "a" */
@@ -388,6 +407,11 @@ struct AsTruncated : AsDouble {
 
 struct AsExtent : AsDouble {
 	static size_t pass(slot value) { return truncate_to_extent(value); }
+};
+
+/* A position in a list (see truncate_to_index), counted. */
+struct AsListIndex : AsDouble {
+	static size_t pass(slot value) { return truncate_to_index(value); }
 };
 
 struct AsLong : CountedBase {

@@ -109,6 +109,15 @@ inline zend_long bound_offset(zend_long value)
 	return value < -max_extent ? -max_extent : value > max_extent ? max_extent : value;
 }
 
+/*
+ * A float that the library takes as a position in a list, truncated toward zero; NaN and values
+ * below zero name no position, so they become the largest one, which the library refuses itself.
+ */
+inline size_t truncate_to_index(double value)
+{
+	return value > -1.0 ? truncate_to_size(value) : SIZE_MAX;
+}
+
 /* Truncated toward zero to the library's sample type; callers have checked the range. */
 inline Quantum truncate_to_quantum(double value)
 {

@@ -18,6 +18,21 @@ inline double DrawGetFillAlpha(const DrawingWand *wand) { return ::DrawGetFillAl
 inline void DrawSetFillAlpha(DrawingWand *wand, double alpha) { ::DrawSetFillAlpha(wand, alpha); }
 inline double DrawGetStrokeAlpha(const DrawingWand *wand) { return ::DrawGetStrokeAlpha(wand); }
 inline void DrawSetStrokeAlpha(DrawingWand *wand, double alpha) { ::DrawSetStrokeAlpha(wand, alpha); }
+inline char *MagickDescribeImage(MagickWand *wand) { return ::MagickDescribeImage(wand); }
+inline MagickSizeType MagickGetImageSize(MagickWand *wand) { return ::MagickGetImageSize(wand); }
+inline MagickBooleanType MagickGetImageExtrema(MagickWand *wand, size_t *minimum, size_t *maximum)
+{
+	return ::MagickGetImageExtrema(wand, minimum, maximum);
+}
+inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelType channel, size_t *minimum, size_t *maximum)
+{
+	return ::MagickGetImageChannelExtrema(wand, channel, minimum, maximum);
+}
+inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return ::MagickGetImageAttribute(wand, key); }
+inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
+{
+	return ::MagickSetImageOption(wand, format, key, value);
+}
 
 #pragma GCC diagnostic pop
 

@@ -227,6 +227,36 @@ void fill_new_pixel_wand(INTERNAL_FUNCTION_PARAMETERS)
 template <auto Call, class... Args>
 inline constexpr auto wrap_colour = fill_new_pixel_wand<Call, NoPixelWand::false_result, Args...>;
 
+/*
+ * A getter that answers through N pointers to T (the library call's last parameters): FALSE when
+ * the call does not answer true, else the values as floats: one value itself, several as a list.
+ */
+template <auto Call, class T, size_t N, class... Args>
+void wrap_outputs(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Args...> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	T values[N] = {};
+	bool answered = arguments.apply([&values](auto... given) {
+		return [&]<size_t... I>(std::index_sequence<I...>) {
+			return Call(given..., &values[I]...) == MagickTrue;
+		}(std::make_index_sequence<N>{});
+	});
+	if (!answered) {
+		RETURN_FALSE;
+	}
+	if constexpr (N == 1) {
+		RETVAL_DOUBLE(static_cast<double>(values[0]));
+	} else {
+		ResultArray result(return_value);
+		for (size_t at = 0; at < N && result.add(static_cast<double>(values[at])); at++) {
+		}
+		result.finish();
+	}
+}
+
 /* Who owns PixelWands that the library hands out in an array. */
 enum class Owner { script, iterator };
 

@@ -2,10 +2,76 @@
 #include "common/handlers.h"
 
 namespace quillet {
+namespace {
+
+/* The size in bytes: a PHP integer holds the library's whole size here, so none of it is cut off. */
+zend_long image_size(MagickWand *wand)
+{
+	MagickSizeType size = deprecated::MagickGetImageSize(wand);
+	return size > static_cast<MagickSizeType>(ZEND_LONG_MAX) ? ZEND_LONG_MAX : static_cast<zend_long>(size);
+}
+
+/* The channel comes last among the arguments but before the answers among the library's parameters. */
+MagickBooleanType image_extrema(MagickWand *wand, zend_long channel, size_t *minimum, size_t *maximum)
+{
+	if (channel == no_channel) {
+		return deprecated::MagickGetImageExtrema(wand, minimum, maximum);
+	}
+	return deprecated::MagickGetImageChannelExtrema(wand, static_cast<ChannelType>(channel), minimum, maximum);
+}
+
+MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, MetricType metric, zend_long channel, double *distortion)
+{
+	if (channel == no_channel) {
+		return MagickGetImageDistortion(wand, reference, metric, distortion);
+	}
+	return MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
+}
+
+/*
+ * One new PixelWand per distinct colour, carrying the number of its pixels as its colour count. The
+ * library fills in the colour's index only for colormapped and CMYK images: elsewhere it is left
+ * uninitialised, so it is set to 0 here.
+ */
+void magickgetimagehistogram(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	MagickWand *wand = arguments.primary();
+	size_t count = 0;
+	PixelWand **wands = MagickGetImageHistogram(wand, &count);
+	if (wands == nullptr) {
+		RETURN_FALSE;
+	}
+	const Image *image = GetImageFromMagickWand(wand);
+	if (image->storage_class != PseudoClass && image->colorspace != CMYKColorspace) {
+		for (size_t at = 0; at < count && wands[at] != nullptr; at++) {
+			PixelSetIndex(wands[at], 0);
+		}
+	}
+	ResultArray result(return_value);
+	size_t registered = register_pixel_wands<Owner::script>(result, wands, count, le_PixelWand);
+	MagickRelinquishMemory(wands);
+	report_short_wand_list(registered, count);
+}
+
+}
 
 extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE("magickgetimagewidth", wrap<MagickGetImageWidth, Wand>),
 	QL_FE("magickgetimageheight", wrap<MagickGetImageHeight, Wand>),
+	QL_FE("magickgetimagesize", wrap<image_size, Wand>),
+	QL_FE("magickgetimagecolors", wrap<MagickGetImageColors, Wand>),
+	QL_FE("magickgetimagetotalinkdensity", wrap<MagickGetImageTotalInkDensity, Wand>),
+	QL_FE("magickgetimagesignature", wrap<MagickGetImageSignature, Wand>),
+	QL_FE("magickdescribeimage", wrap<deprecated::MagickDescribeImage, Wand>),
+	QL_FE("magickidentifyimage", wrap<MagickIdentifyImage, Wand>),
+	QL_FE("magickgetimagechannelmean", wrap_outputs<MagickGetImageChannelMean, double, 2, Wand, Enum<ChannelType>>),
+	QL_FE("magickgetimageextrema", wrap_outputs<image_extrema, size_t, 2, Wand, Channel>),
+	QL_FE("magickgetimagedistortion", wrap_outputs<image_distortion, double, 1, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
+	QL_FE("magickgetimagehistogram", magickgetimagehistogram),
 	ZEND_FE_END
 };
 

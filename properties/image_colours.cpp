@@ -1,0 +1,151 @@
+/* Colours, chromaticities, profiles, properties and options of the current image of a MagickWand. */
+#include "common/handlers.h"
+
+#include <cctype>
+#include <string_view>
+#include <strings.h>
+
+namespace quillet {
+namespace {
+
+/* The count messages of the colour setters, which name the colour they set. */
+#define QL_COLOUR_USAGE(arguments) \
+	"%s(): error in function call: function requires a MagickWand resource" arguments " PixelWand resource (or ImageMagick color string)"
+constexpr char background_usage[] = QL_COLOUR_USAGE(" and a background color");
+constexpr char border_usage[] = QL_COLOUR_USAGE(" and a border color");
+constexpr char matte_usage[] = QL_COLOUR_USAGE(" and a matte color");
+constexpr char colormap_usage[] = QL_COLOUR_USAGE(", the image colormap offset, and a map color");
+#undef QL_COLOUR_USAGE
+
+/*
+ * Property names that the library answers by evaluating an expression on the image: "fx:", "pixel:"
+ * or "hex:" and the expression. It keeps each answer as a property of that name; an "fx:" one is
+ * evaluated and replaced again whenever it is read, so a writer that lists the properties (MIFF,
+ * PNG) reads freed memory over it. A loop (while, do, for) may never end, as its assignments have
+ * no effect here; an expression that begins with "@" is read from a file the file policy never saw.
+ */
+enum class Expression { none, replaced, kept };
+
+Expression expression_of(const char *name)
+{
+	if (strncasecmp(name, "fx:", 3) == 0) {
+		return Expression::replaced;
+	}
+	if (strncasecmp(name, "pixel:", 6) == 0 || strncasecmp(name, "hex:", 4) == 0) {
+		return Expression::kept;
+	}
+	return Expression::none;
+}
+
+bool may_not_end(const char *name)
+{
+	const char *expression = std::strchr(name, ':') + 1;
+	/* the library leaves spaces out of an expression; any white space is left out here */
+	char word[6] = "     ";
+	bool first = true;
+	for (const char *at = expression; *at != '\0'; at++) {
+		unsigned char c = static_cast<unsigned char>(*at);
+		if (std::isspace(c)) {
+			continue;
+		}
+		if (c == '@' && first) {
+			return true;
+		}
+		if (c == '(') {
+			std::string_view before(word, 5);
+			if (before.ends_with("while") || before.ends_with("do") || before.ends_with("for")) {
+				return true;
+			}
+		}
+		std::memmove(word, word + 1, 4);
+		word[4] = static_cast<char>(std::tolower(c));
+		first = false;
+	}
+	return false;
+}
+
+/* A property's text, "" when there is none: these getters never answer FALSE. */
+template <auto Getter>
+void property_text(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, name] = arguments.values();
+	Expression expression = expression_of(name);
+	if (expression != Expression::none) {
+		if (may_not_end(name)) {
+			RETURN_EMPTY_STRING();
+		}
+		/* an error left on the image by an earlier step would make the evaluation fail */
+		if (MagickGetNumberImages(wand) > 0) {
+			ClearMagickException(&GetImageFromMagickWand(wand)->exception);
+		}
+	}
+	char *text = Getter(wand, name);
+	bool answered = text != nullptr;
+	deliver(return_value, nullptr, text);
+	if (answered && expression == Expression::replaced) {
+		MagickDeleteImageProperty(wand, name);
+	}
+}
+
+/* The library would never read an "fx:" property back, and writers would trip over it: none is set. */
+MagickBooleanType set_property(MagickWand *wand, const char *name, const char *value)
+{
+	if (expression_of(name) == Expression::replaced) {
+		return MagickFalse;
+	}
+	return MagickSetImageProperty(wand, name, value);
+}
+
+/* The profile's bytes, NUL bytes included; "" or FALSE when the image has none. */
+void magickgetimageprofile(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, name] = arguments.values();
+	size_t length = 0;
+	unsigned char *profile = MagickGetImageProfile(wand, name, &length);
+	if (profile == nullptr) {
+		deliver_text(return_value, wand, nullptr);
+		return;
+	}
+	RETVAL_STRINGL(reinterpret_cast<const char *>(profile), length);
+	MagickRelinquishMemory(profile);
+}
+
+}
+
+extern const zend_function_entry image_colour_functions[] = {
+	QL_FE("magickgetimagebackgroundcolor", wrap_colour<MagickGetImageBackgroundColor, Wand>),
+	QL_FE("magickgetimagebordercolor", wrap_colour<MagickGetImageBorderColor, Wand>),
+	QL_FE("magickgetimagemattecolor", wrap_colour<MagickGetImageMatteColor, Wand>),
+	QL_FE("magickgetimagecolormapcolor", fill_new_pixel_wand<MagickGetImageColormapColor, NoPixelWand::reported, Wand, ListIndex>),
+	QL_FE("magicksetimagebackgroundcolor", wrap_counted<MagickSetImageBackgroundColor, background_usage, MagickWand, AColour>),
+	QL_FE("magicksetimagebordercolor", wrap_counted<MagickSetImageBorderColor, border_usage, MagickWand, AColour>),
+	QL_FE("magicksetimagemattecolor", wrap_counted<MagickSetImageMatteColor, matte_usage, MagickWand, AColour>),
+	QL_FE("magicksetimagecolormapcolor", wrap_counted<MagickSetImageColormapColor, colormap_usage, MagickWand, AsListIndex, AColour>),
+	QL_FE("magickgetimageblueprimary", wrap_outputs<MagickGetImageBluePrimary, double, 2, Wand>),
+	QL_FE("magickgetimagegreenprimary", wrap_outputs<MagickGetImageGreenPrimary, double, 2, Wand>),
+	QL_FE("magickgetimageredprimary", wrap_outputs<MagickGetImageRedPrimary, double, 2, Wand>),
+	QL_FE("magickgetimagewhitepoint", wrap_outputs<MagickGetImageWhitePoint, double, 2, Wand>),
+	QL_FE("magicksetimageblueprimary", wrap<MagickSetImageBluePrimary, Wand, Double, Double>),
+	QL_FE("magicksetimagegreenprimary", wrap<MagickSetImageGreenPrimary, Wand, Double, Double>),
+	QL_FE("magicksetimageredprimary", wrap<MagickSetImageRedPrimary, Wand, Double, Double>),
+	QL_FE("magicksetimagewhitepoint", wrap<MagickSetImageWhitePoint, Wand, Double, Double>),
+	QL_FE("magickgetimageprofile", magickgetimageprofile),
+	QL_FE("magicksetimageprofile", wrap<MagickSetImageProfile, Wand, NonEmptyStrings, BlobOfSeveral>),
+	QL_FE("magickgetimageproperty", property_text<MagickGetImageProperty>),
+	QL_FE("magicksetimageproperty", wrap<set_property, Wand, NonEmptyString, StringOrNull>),
+	QL_FE("magickgetimageattribute", property_text<deprecated::MagickGetImageAttribute>),
+	/* the library's attribute setter is the property setter without its test for an image, which it needs */
+	QL_FE("magicksetimageattribute", wrap<set_property, Wand, NonEmptyString, StringOrNull>),
+	QL_FE("magicksetimageoption", wrap<deprecated::MagickSetImageOption, Wand, NonEmptyStrings, NonEmptyStrings, NonEmptyStrings>),
+	ZEND_FE_END
+};
+
+}
