@@ -15,6 +15,19 @@ namespace quillet::deprecated {
 inline ssize_t MagickGetImageIndex(MagickWand *wand) { return ::MagickGetImageIndex(wand); }
 inline MagickBooleanType MagickSetImageIndex(MagickWand *wand, ssize_t index) { return ::MagickSetImageIndex(wand, index); }
 
+/* List operations and paints of the composition and paint functions. */
+inline MagickWand *MagickAverageImages(MagickWand *wand) { return ::MagickAverageImages(wand); }
+inline MagickWand *MagickFlattenImages(MagickWand *wand) { return ::MagickFlattenImages(wand); }
+inline MagickWand *MagickMosaicImages(MagickWand *wand) { return ::MagickMosaicImages(wand); }
+inline MagickBooleanType MagickPaintOpaqueImage(MagickWand *wand, const PixelWand *target, const PixelWand *fill, double fuzz)
+{
+	return ::MagickPaintOpaqueImage(wand, target, fill, fuzz);
+}
+inline MagickBooleanType MagickPaintTransparentImage(MagickWand *wand, const PixelWand *target, double alpha, double fuzz)
+{
+	return ::MagickPaintTransparentImage(wand, target, alpha, fuzz);
+}
+
 #pragma GCC diagnostic pop
 
 }
