@@ -3,36 +3,7 @@ Composition: composites put the source at the offset, textures tile, comparisons
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';
-
-/* A picture drawn as rows of letters: . white, # black, r red, b blue, l lime. */
-function picture(array $rows)
-{
-    $rgb = ['.' => [255, 255, 255], '#' => [0, 0, 0], 'r' => [255, 0, 0], 'b' => [0, 0, 255], 'l' => [0, 255, 0]];
-    $bytes = '';
-    foreach ($rows as $row) {
-        foreach (str_split($row) as $letter) {
-            $bytes .= pack('C3', ...$rgb[$letter]);
-        }
-    }
-    $wand = newmagickwand();
-    magickreadimageblob($wand, sprintf("P6\n%d %d\n255\n", strlen($rows[0]), count($rows)) . $bytes);
-    return $wand;
-}
-
-/* The current image as rows of letters again (? for any other colour). */
-function rows_of($wand): string
-{
-    $letters = ['white' => '.', 'black' => '#', 'red' => 'r', 'blue' => 'b', 'lime' => 'l'];
-    $rows = [];
-    for ($y = 0; $y < magickgetimageheight($wand); $y++) {
-        $row = '';
-        for ($x = 0; $x < magickgetimagewidth($wand); $x++) {
-            $row .= $letters[colour_of($wand, $x, $y)] ?? '?';
-        }
-        $rows[] = $row;
-    }
-    return implode('/', $rows);
-}
+require __DIR__ . '/pictures.inc';
 
 echo "-- composite: the source's colours at the offset, the rest untouched\n";
 $offsets = [

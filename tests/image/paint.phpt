@@ -3,37 +3,7 @@ Flood fills change the connected region and nothing else; colour replacements ch
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';
-
-/* A picture drawn as rows of letters: . white, # black, r red, b blue. */
-function picture(array $rows)
-{
-    $rgb = ['.' => [255, 255, 255], '#' => [0, 0, 0], 'r' => [255, 0, 0], 'b' => [0, 0, 255]];
-    $bytes = '';
-    foreach ($rows as $row) {
-        foreach (str_split($row) as $letter) {
-            $bytes .= pack('C3', ...$rgb[$letter]);
-        }
-    }
-    $wand = newmagickwand();
-    magickreadimageblob($wand, sprintf("P6\n%d %d\n255\n", strlen($rows[0]), count($rows)) . $bytes);
-    return $wand;
-}
-
-/* The image as rows of letters: b blue, g green, y yellow, t see-through, ? any other colour. */
-function rows_of($wand): string
-{
-    $letters = ['white' => '.', 'black' => '#', 'red' => 'r', 'blue' => 'b', 'lime' => 'g', 'yellow' => 'y'];
-    $rows = [];
-    for ($y = 0; $y < magickgetimageheight($wand); $y++) {
-        $row = '';
-        for ($x = 0; $x < magickgetimagewidth($wand); $x++) {
-            $colour = colour_of($wand, $x, $y);
-            $row .= $letters[$colour] ?? (str_ends_with($colour, ',0)') ? 't' : '?');
-        }
-        $rows[] = $row;
-    }
-    return implode('/', $rows);
-}
+require __DIR__ . '/pictures.inc';
 
 /* A ring of black with a white centre, in white with a red pixel outside it. */
 $ring = ['r....', '.###.', '.#.#.', '.###.', '.....'];
