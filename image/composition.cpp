@@ -31,9 +31,31 @@ MagickWand *morph_images(MagickWand *wand, size_t frames)
  */
 constexpr zend_long offset_reach = zend_long(1) << 30;
 
+/*
+ * A displacement map that lies over the image but ends inside it, to the right or below, leaves the
+ * library's result there made of memory it never wrote: FALSE instead, as for a failed composite.
+ */
+bool map_ends_inside(MagickWand *wand, MagickWand *map, zend_long x, zend_long y)
+{
+	if (MagickGetNumberImages(wand) < 1 || MagickGetNumberImages(map) < 1) {
+		return false;
+	}
+	auto width = static_cast<zend_long>(MagickGetImageWidth(wand));
+	auto height = static_cast<zend_long>(MagickGetImageHeight(wand));
+	zend_long right = x + static_cast<zend_long>(MagickGetImageWidth(map));
+	zend_long bottom = y + static_cast<zend_long>(MagickGetImageHeight(map));
+	bool overlaps = x < width && right > 0 && y < height && bottom > 0;
+	return overlaps && (right < width || bottom < height);
+}
+
 MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
 {
-	return MagickCompositeImage(wand, source, compose, std::clamp(x, -offset_reach, offset_reach), std::clamp(y, -offset_reach, offset_reach));
+	x = std::clamp(x, -offset_reach, offset_reach);
+	y = std::clamp(y, -offset_reach, offset_reach);
+	if (compose == DisplaceCompositeOp && map_ends_inside(wand, source, x, y)) {
+		return MagickFalse;
+	}
+	return MagickCompositeImage(wand, source, compose, x, y);
 }
 
 /*

@@ -26,6 +26,15 @@ echo "an operator that clears outside the source, far away: ";
 $canvas = picture(['....', '....', '....']);
 var_dump(magickcompositeimage($canvas, picture(['rb']), QL_SrcCompositeOp, 0, PHP_INT_MIN + 1), rows_of($canvas));
 
+echo "displacement maps of no displacement: those that end inside the image get FALSE and leave it as it was\n";
+foreach ([[4, 3, 0, 0], [5, 4, -1, -1], [4, 2, 0, 1], [4, 3, -1, -1], [2, 2, 1, 1], [4, 2, 0, 0], [2, 2, -9, 0]] as [$width, $height, $x, $y]) {
+    $canvas = picture(['....', '....', '....']);
+    $map = newmagickwand();
+    magicknewimage($map, $width, $height, 'gray50');
+    $ok = magickcompositeimage($canvas, $map, QL_DisplaceCompositeOp, $x, $y);
+    printf("%dx%d at %d,%d: %s %s\n", $width, $height, $x, $y, json_encode($ok), rows_of($canvas));
+}
+
 echo "-- composite onto the current images of both lists\n";
 $canvas = picture(['...']);
 magickaddimages($canvas, picture(['...']));
@@ -135,6 +144,14 @@ bool(true)
 string(14) "..../..rb/..l#"
 an operator that clears outside the source, far away: bool(true)
 string(14) "####/####/####"
+displacement maps of no displacement: those that end inside the image get FALSE and leave it as it was
+4x3 at 0,0: true ..../..../....
+5x4 at -1,-1: true ..../..../....
+4x2 at 0,1: true ..../..../....
+4x3 at -1,-1: false ..../..../....
+2x2 at 1,1: false ..../..../....
+4x2 at 0,0: false ..../..../....
+2x2 at -9,0: true ..../..../....
 -- composite onto the current images of both lists
 bool(true)
 int(1)
