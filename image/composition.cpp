@@ -19,7 +19,8 @@ MagickWand *morph_images(MagickWand *wand, size_t frames)
 {
 	size_t count = MagickGetNumberImages(wand);
 	/* count images and frames between each pair; one image alone is repeated frames times */
-	bool too_many = count > 1 ? frames > (morph_image_limit - count) / (count - 1) : frames > morph_image_limit;
+	bool too_many = count > morph_image_limit ? frames > 0
+		: count > 1 ? frames > (morph_image_limit - count) / (count - 1) : frames > morph_image_limit;
 	return too_many ? nullptr : MagickMorphImages(wand, frames);
 }
 
