@@ -34,6 +34,19 @@ inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *form
 	return ::MagickSetImageOption(wand, format, key, value);
 }
 
+/* List operations and paints of the composition and paint functions. */
+inline MagickWand *MagickAverageImages(MagickWand *wand) { return ::MagickAverageImages(wand); }
+inline MagickWand *MagickFlattenImages(MagickWand *wand) { return ::MagickFlattenImages(wand); }
+inline MagickWand *MagickMosaicImages(MagickWand *wand) { return ::MagickMosaicImages(wand); }
+inline MagickBooleanType MagickPaintOpaqueImage(MagickWand *wand, const PixelWand *target, const PixelWand *fill, double fuzz)
+{
+	return ::MagickPaintOpaqueImage(wand, target, fill, fuzz);
+}
+inline MagickBooleanType MagickPaintTransparentImage(MagickWand *wand, const PixelWand *target, double alpha, double fuzz)
+{
+	return ::MagickPaintTransparentImage(wand, target, alpha, fuzz);
+}
+
 #pragma GCC diagnostic pop
 
 }

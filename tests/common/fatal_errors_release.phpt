@@ -17,6 +17,8 @@ $cases = [
     'channel refused after the kernel' => "magickconvolveimage(\$w, [1, 1, 1, 1, 1, 1, 1, 1, 1], 3);",
     'library failure after a read' => "magickreadimage(\$w, 'png:' . __DIR__ . '/missing.png');",
     'format unusable while writing' => "magickwriteimage(\$w, __DIR__ . '/x');",
+    'channel refused after two colours' => "magickpaintfloodfillimage(\$w, 'red', 0, 'blue', 0, 0, 3);",
+    'border unknown after a fill colour' => "magickcolorfloodfillimage(\$w, 'red', 0, 'no-such-colour', 0, 0);",
 ];
 $dir = scratch_dir();
 foreach ($cases as $label => $code) {
@@ -45,3 +47,5 @@ border unknown: fatal, nothing of the module lost
 channel refused after the kernel: fatal, nothing of the module lost
 library failure after a read: fatal, nothing of the module lost
 format unusable while writing: fatal, nothing of the module lost
+channel refused after two colours: fatal, nothing of the module lost
+border unknown after a fill colour: fatal, nothing of the module lost

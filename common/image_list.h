@@ -1,0 +1,72 @@
+/*
+ * Operations on a wand's whole image list. The library's list operations start from the wand's
+ * current image, so on a wand positioned further on they see only the rest of the list, and its
+ * average aborts the process on an assertion. whole_list<Call> runs the call from the first image
+ * and then puts the wand back where the script left it.
+ */
+#ifndef QUILLET_COMMON_IMAGE_LIST_H
+#define QUILLET_COMMON_IMAGE_LIST_H
+
+#include "php_quillet.h"
+
+namespace quillet {
+
+/* The wand's place in its list, held while a call works from the first image. */
+class FirstImage {
+public:
+	explicit FirstImage(MagickWand *wand) : wand_(wand)
+	{
+		size_t count = MagickGetNumberImages(wand);
+		if (count < 2) {
+			return;
+		}
+		index_ = MagickGetIteratorIndex(wand);
+		if (index_ <= 0) {
+			index_ = 0;
+			return;
+		}
+		/*
+		 * At the last image the wand may hold a pending step (after magicknewimage, or after
+		 * magicknextimage ran off the end) that the next magicknextimage or magickpreviousimage
+		 * consumes. magicknextimage there toggles it without moving: it answers true when one
+		 * was pending.
+		 */
+		if (static_cast<size_t>(index_) == count - 1) {
+			pending_ = MagickNextImage(wand) == MagickTrue;
+		}
+		MagickSetFirstIterator(wand);
+	}
+
+	FirstImage(const FirstImage &) = delete;
+	FirstImage &operator=(const FirstImage &) = delete;
+
+	~FirstImage()
+	{
+		if (index_ > 0) {
+			MagickSetIteratorIndex(wand_, index_);
+			if (pending_) {
+				MagickNextImage(wand_);
+			}
+		}
+	}
+
+private:
+	MagickWand *wand_;
+	ssize_t index_ = 0;
+	bool pending_ = false;
+};
+
+/* The library's list call, run over the whole list whatever the wand's position. */
+template <auto Call>
+struct whole_list {
+	template <class... Rest>
+	auto operator()(MagickWand *wand, Rest... rest) const
+	{
+		FirstImage first(wand);
+		return Call(wand, rest...);
+	}
+};
+
+}
+
+#endif

@@ -1,0 +1,164 @@
+/* Operations over a wand's image list, comparisons, composites and the texts of the current image. */
+#include "common/handlers.h"
+#include "common/image_list.h"
+
+#include <algorithm>
+
+namespace quillet {
+namespace {
+
+/*
+ * A morph makes every frame a whole image of its own, some 26 KB of the library's memory however
+ * small the pictures, and the library sets no bound: a count of millions takes all the server's
+ * memory or minutes of work. Past this many images in the result, no wand, as when the library
+ * makes none.
+ */
+constexpr size_t morph_image_limit = 10000;
+
+MagickWand *morph_images(MagickWand *wand, size_t frames)
+{
+	size_t count = MagickGetNumberImages(wand);
+	/* count images and frames between each pair; one image alone is repeated frames times */
+	bool too_many = count > morph_image_limit ? frames > 0
+		: count > 1 ? frames > (morph_image_limit - count) / (count - 1) : frames > morph_image_limit;
+	return too_many ? nullptr : MagickMorphImages(wand, frames);
+}
+
+/*
+ * Offsets far outside the image overflow the library's arithmetic (some of it in 32 bits): it then
+ * draws the source inside the image, stops half way and fails, or displaces by garbage. Any offset
+ * this far out leaves the source as far from an image of any size the library holds, so it is
+ * brought in to this distance.
+ */
+constexpr zend_long offset_reach = zend_long(1) << 30;
+
+/*
+ * A displacement map that lies over the image but ends inside it, to the right or below, leaves the
+ * library's result there made of memory it never wrote: FALSE instead, as for a failed composite.
+ */
+bool map_ends_inside(MagickWand *wand, MagickWand *map, zend_long x, zend_long y)
+{
+	if (MagickGetNumberImages(wand) < 1 || MagickGetNumberImages(map) < 1) {
+		return false;
+	}
+	auto width = static_cast<zend_long>(MagickGetImageWidth(wand));
+	auto height = static_cast<zend_long>(MagickGetImageHeight(wand));
+	zend_long right = x + static_cast<zend_long>(MagickGetImageWidth(map));
+	zend_long bottom = y + static_cast<zend_long>(MagickGetImageHeight(map));
+	bool overlaps = x < width && right > 0 && y < height && bottom > 0;
+	return overlaps && (right < width || bottom < height);
+}
+
+MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
+{
+	x = std::clamp(x, -offset_reach, offset_reach);
+	y = std::clamp(y, -offset_reach, offset_reach);
+	if (compose == DisplaceCompositeOp && map_ends_inside(wand, source, x, y)) {
+		return MagickFalse;
+	}
+	return MagickCompositeImage(wand, source, compose, x, y);
+}
+
+/*
+ * The library lays out every cell of the tile grid, filled or not, and takes minutes over a grid of
+ * millions of rows or billions of cells. Grids past these bounds (far wider or taller than any
+ * image the library holds) get no wand, as when the library makes none.
+ */
+constexpr size_t tile_side_limit = size_t(1) << 16;
+constexpr size_t tile_count_limit = size_t(1) << 24;
+
+bool tile_grid_too_large(const char *tile)
+{
+	ssize_t x = 0;
+	ssize_t y = 0;
+	size_t columns = 0;
+	size_t rows = 0;
+	if (tile == nullptr) {
+		return false;
+	}
+	GetGeometry(tile, &x, &y, &columns, &rows);
+	return columns > tile_side_limit || rows > tile_side_limit || (rows > 0 && columns > tile_count_limit / rows);
+}
+
+/* The difference image and the distortion, as a list of two. */
+void magickcompareimages(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Wand, Enum<MetricType>, Channel> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, reference, metric, channel] = arguments.values();
+	double distortion = 0.0;
+	MagickWand *difference = channel == no_channel
+		? MagickCompareImages(wand, reference, metric, &distortion)
+		: MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
+	if (difference == nullptr) {
+		RETURN_FALSE;
+	}
+	zend_resource *resource = register_wand_resource(WandKind<MagickWand>::is(difference), difference, nullptr, le_MagickWand);
+	if (resource == nullptr) {
+		DestroyMagickWand(difference);
+		RETURN_FALSE;
+	}
+	ResultArray result(return_value);
+	if (result.add(resource)) {
+		result.add(distortion);
+	}
+	result.finish();
+}
+
+/* A montage of the whole list; at least one of the geometries must say something. */
+void magickmontageimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, Resource, StringOrNull, StringOrNull, Long, StringOrNull> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand_handle, drawing_handle, tile, thumbnail, mode, frame] = arguments.values();
+	if (tile == nullptr && thumbnail == nullptr && frame == nullptr) {
+		report("All of the geometry specification string parameter(s) cannot be empty strings / NULL; at least one must "
+		       "specify an action");
+		return;
+	}
+	if (!check_enum_argument<MontageMode>(mode)) {
+		return;
+	}
+	MagickWand *wand = take_wand<MagickWand>(wand_handle);
+	if (wand == nullptr) {
+		return;
+	}
+	DrawingWand *drawing = take_wand<DrawingWand>(drawing_handle);
+	if (drawing == nullptr) {
+		return;
+	}
+	if (tile_grid_too_large(tile)) {
+		RETURN_FALSE;
+	}
+	deliver_new_wand(return_value, MagickMontageImage(wand, drawing, tile, thumbnail, static_cast<MontageMode>(mode), frame));
+}
+
+}
+
+/*
+ * Coalesce, deconstruct and montage start from the first image themselves; the other list
+ * operations are run over the whole list (whole_list).
+ */
+extern const zend_function_entry composition_functions[] = {
+	QL_FE("magickappendimages", wrap<whole_list<MagickAppendImages>{}, Wand, Optional<Bool>>),
+	QL_FE("magickaverageimages", wrap<whole_list<deprecated::MagickAverageImages>{}, Wand>),
+	QL_FE("magickcoalesceimages", wrap<MagickCoalesceImages, Wand>),
+	QL_FE("magickcombineimages", wrap<whole_list<MagickCombineImages>{}, Wand, Enum<ChannelType>>),
+	QL_FE("magickdeconstructimages", wrap<MagickDeconstructImages, Wand>),
+	QL_FE("magickflattenimages", wrap<whole_list<deprecated::MagickFlattenImages>{}, Wand>),
+	QL_FE("magickmorphimages", wrap<whole_list<morph_images>{}, Wand, Truncated>),
+	QL_FE("magickmosaicimages", wrap<whole_list<deprecated::MagickMosaicImages>{}, Wand>),
+	QL_FE("magickmontageimage", magickmontageimage),
+	QL_FE("magicktextureimage", wrap<MagickTextureImage, Wand, Wand>),
+	QL_FE("magickcompareimages", magickcompareimages),
+	QL_FE("magickcompositeimage", wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Long, Long>),
+	QL_FE("magicklabelimage", wrap<MagickLabelImage, Wand, NonEmptyString>),
+	QL_FE("magickcommentimage", wrap<MagickCommentImage, Wand, NonEmptyString>),
+	ZEND_FE_END
+};
+
+}
