@@ -94,10 +94,11 @@ inline size_t truncate_to_size(double value)
 
 /*
  * Sizes and offsets in pixels stay within the largest extent an image can have: the library adds and
- * doubles them in signed and unsigned arithmetic that larger values overflow (into a crash), and no
- * image is that large, so a larger value addresses nothing either way and the outcome is the same.
+ * doubles them in signed and unsigned arithmetic, some of it in 32 bits, that larger values overflow
+ * (into a crash, or drawing where nothing was asked for), and no image is that large, so a larger
+ * value addresses nothing either way and the outcome is the same.
  */
-constexpr zend_long max_extent = 2147483647;
+constexpr zend_long max_extent = zend_long(1) << 30;
 
 inline size_t truncate_to_extent(double value)
 {

@@ -25,14 +25,6 @@ MagickWand *morph_images(MagickWand *wand, size_t frames)
 }
 
 /*
- * Offsets far outside the image overflow the library's arithmetic (some of it in 32 bits): it then
- * draws the source inside the image, stops half way and fails, or displaces by garbage. Any offset
- * this far out leaves the source as far from an image of any size the library holds, so it is
- * brought in to this distance.
- */
-constexpr zend_long offset_reach = zend_long(1) << 30;
-
-/*
  * A displacement map that lies over the image but ends inside it, to the right or below, leaves the
  * library's result there made of memory it never wrote: FALSE instead, as for a failed composite.
  */
@@ -51,8 +43,6 @@ bool map_ends_inside(MagickWand *wand, MagickWand *map, zend_long x, zend_long y
 
 MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
 {
-	x = std::clamp(x, -offset_reach, offset_reach);
-	y = std::clamp(y, -offset_reach, offset_reach);
 	if (compose == DisplaceCompositeOp && map_ends_inside(wand, source, x, y)) {
 		return MagickFalse;
 	}
@@ -155,7 +145,7 @@ extern const zend_function_entry composition_functions[] = {
 	QL_FE("magickmontageimage", magickmontageimage),
 	QL_FE("magicktextureimage", wrap<MagickTextureImage, Wand, Wand>),
 	QL_FE("magickcompareimages", magickcompareimages),
-	QL_FE("magickcompositeimage", wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Long, Long>),
+	QL_FE("magickcompositeimage", wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
 	QL_FE("magicklabelimage", wrap<MagickLabelImage, Wand, NonEmptyString>),
 	QL_FE("magickcommentimage", wrap<MagickCommentImage, Wand, NonEmptyString>),
 	ZEND_FE_END
