@@ -130,6 +130,21 @@ function some_handle()
     }
 }
 
+/* The handle a function most likely takes first, by its name. */
+function handle_for(string $function)
+{
+    if (str_starts_with($function, 'draw') || str_contains($function, 'drawingwand')) {
+        return Handles::add(newdrawingwand());
+    }
+    if (str_contains($function, 'iterator') && function_exists('newpixeliterator')) {
+        return Handles::add(@newpixeliterator(image_wand()));
+    }
+    if (str_starts_with($function, 'pixel') || str_contains($function, 'pixelwand')) {
+        return mt_rand(0, 3) ? Handles::add(newpixelwand('red')) : some_handle();
+    }
+    return mt_rand(0, 5) ? image_wand() : some_handle();
+}
+
 function some_number()
 {
     $numbers = [0, 1, -1, 2, 3, 7, 8, 32, 255, 256, 65535, 65536, PHP_INT_MAX, PHP_INT_MIN, 2147483647, -2147483648,
@@ -175,9 +190,9 @@ function some_argument(int $depth = 0)
     switch (mt_rand(0, 12)) {
     case 0:
     case 1:
+        return some_handle();
     case 2:
     case 3:
-        return some_handle();
     case 4:
     case 5:
     case 6:
@@ -241,7 +256,7 @@ for ($call = 0; $call < $calls; $call++) {
     $arguments = [];
     $accepted = $arities[$function];
     for ($count = mt_rand(0, 9) > 0 ? $accepted[mt_rand(0, count($accepted) - 1)] : mt_rand(0, 8), $at = 0; $at < $count; $at++) {
-        $arguments[] = $at === 0 && mt_rand(0, 3) > 0 ? some_handle() : some_argument();
+        $arguments[] = $at === 0 && mt_rand(0, 4) > 0 ? handle_for($function) : some_argument();
     }
     fwrite($log, "$call $function(" . implode(', ', array_map('describe', $arguments)) . ")\n");
     $result = $function(...$arguments);
