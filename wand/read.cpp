@@ -2,6 +2,8 @@
 #include "common/file_policy.h"
 #include "common/handlers.h"
 
+#include <strings.h>
+
 namespace quillet {
 namespace {
 
@@ -17,6 +19,31 @@ ssize_t index_after_current(MagickWand *wand)
 		return index;
 	}
 	return index + 1;
+}
+
+/*
+ * An "fx:" property (a PNG text chunk, a MIFF header key of that name) is an expression the library
+ * evaluates, and replaces, whenever the property is asked for, and its writers then read freed memory
+ * over it: such properties of the images in the wand are deleted as soon as they are read. The list is
+ * walked through its images, so the wand's position is left as it is.
+ */
+void forget_expression_properties(MagickWand *wand)
+{
+	for (Image *image = GetFirstImageInList(GetImageFromMagickWand(wand)); image != nullptr; image = GetNextImageInList(image)) {
+		/* one at a time: a deletion ends the walk through the properties */
+		for (bool deleted = true; deleted;) {
+			deleted = false;
+			ResetImagePropertyIterator(image);
+			for (const char *name = GetNextImageProperty(image); name != nullptr; name = GetNextImageProperty(image)) {
+				if (strncasecmp(name, "fx:", 3) == 0) {
+					char doomed[MaxTextExtent];
+					CopyMagickString(doomed, name, sizeof doomed);
+					deleted = DeleteImageProperty(image, doomed) == MagickTrue;
+					break;
+				}
+			}
+		}
+	}
 }
 
 /*
@@ -37,6 +64,7 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 		if (MagickReadImage(wand, target.resolved.path) != MagickTrue) {
 			return false;
 		}
+		forget_expression_properties(wand);
 		if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
 			if (was_empty) {
 				char *format = MagickGetImageFormat(wand);
@@ -59,6 +87,7 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot read the format \"%s\"", name);
 		return false;
 	}
+	forget_expression_properties(wand);
 	if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
 		size_t added = MagickGetNumberImages(wand) - before;
 		for (size_t step = 1; step < added && MagickNextImage(wand) == MagickTrue; step++) {
@@ -144,6 +173,7 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
 		return;
 	}
+	forget_expression_properties(wand);
 	MagickClearException(wand);
 	MagickResetIterator(wand);
 	RETURN_TRUE;
