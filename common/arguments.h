@@ -46,6 +46,11 @@ struct ArgumentBase {
 /* The host's own conversion helpers for the scalar letters. */
 inline bool parse_scalar(zval *arg, double &value, uint32_t position)
 {
+	/* an int widens to the same float the host's conversion gives, without its call */
+	if (Z_TYPE_P(arg) == IS_LONG) [[likely]] {
+		value = static_cast<double>(Z_LVAL_P(arg));
+		return true;
+	}
 	bool is_null;
 	return zend_parse_arg_double(arg, &value, &is_null, false, position);
 }
