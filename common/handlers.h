@@ -20,6 +20,10 @@ template <> inline constexpr bool is_wand_pointer<DrawingWand *> = true;
 template <> inline constexpr bool is_wand_pointer<PixelWand *> = true;
 template <> inline constexpr bool is_wand_pointer<PixelIterator *> = true;
 
+/* Numbers reach the script as floats (doubles and the library's unsigned quantities) or as integers. */
+template <class R>
+inline constexpr bool delivered_as_float = std::is_floating_point_v<R> || std::is_unsigned_v<R>;
+
 template <class Primary>
 inline bool pending(Primary primary)
 {
@@ -75,7 +79,7 @@ void deliver(zval *return_value, Primary primary, R result)
 		deliver_new_wand(return_value, result);
 	} else {
 		/* doubles, samples and the library's unsigned quantities as floats; signed values and enumerations as integers */
-		if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
+		if constexpr (detail::delivered_as_float<R>) {
 			RETVAL_DOUBLE(static_cast<double>(result));
 		} else {
 			static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
@@ -119,6 +123,52 @@ void wrap_counted(INTERNAL_FUNCTION_PARAMETERS)
 		call_and_deliver<Call>(return_value, arguments);
 	}
 }
+
+/* The out-parameters that a library call fills after its arguments, in order. */
+template <class... Out>
+struct Filled {};
+
+template <auto Call, class Outs, class... Args>
+struct filled_getter;
+
+template <auto Call, class... Out, class... Args>
+struct filled_getter<Call, Filled<Out...>, Args...> {
+	static void handler(INTERNAL_FUNCTION_PARAMETERS)
+	{
+		Arguments<Args...> arguments;
+		if (!arguments.take(execute_data)) {
+			return;
+		}
+		std::tuple<Out...> out{};
+		bool filled = arguments.apply([&out](auto... values) {
+			return std::apply([&](Out &...slots) { return Call(values..., &slots...); }, out) == MagickTrue;
+		});
+		if (!filled) {
+			RETURN_FALSE;
+		}
+		ResultArray result(return_value);
+		std::apply([&result](Out... numbers) { (add(result, numbers) && ...); }, out);
+		result.finish();
+	}
+
+private:
+	template <class T>
+	static bool add(ResultArray &result, T number)
+	{
+		if constexpr (detail::delivered_as_float<T>) {
+			return result.add(static_cast<double>(number));
+		} else {
+			return result.add(static_cast<zend_long>(number));
+		}
+	}
+};
+
+/*
+ * A getter whose library call fills out-parameters and answers true or false: FALSE, or the
+ * numbers in a list from key 0, each by the number convention of deliver.
+ */
+template <auto Call, class Outs, class... Args>
+inline constexpr auto wrap_filled = filled_getter<Call, Outs, Args...>::handler;
 
 /* The plain call, or with a channel (the last argument, -1 for none) its channel variant. */
 template <auto Plain, auto Channeled>
