@@ -53,20 +53,23 @@ MagickBooleanType set_virtual_pixel_method(MagickWand *wand, VirtualPixelMethod 
 }
 
 /*
- * The library sets the pixels it adds to the old rows to zero but leaves the rows it adds, and the
- * colour indexes it adds, as the heap held them: zero too, so no stale memory reaches an image.
+ * Sets the colour indexes of rows first to last, from column x on, to zero, and their pixels to the
+ * fill (or keeps the pixels when there is none), through the pixel cache row by row.
  */
-void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
+void clear_rows(Image *image, size_t x, size_t first, size_t last, const PixelPacket *fill)
 {
-	size_t columns = image->columns;
-	for (size_t y = columns > old_columns ? 0 : old_rows; y < image->rows; y++) {
-		size_t from = y < old_rows ? old_columns : 0;
-		size_t width = columns - from;
-		PixelPacket *pixels = QueueAuthenticPixels(image, static_cast<ssize_t>(from), static_cast<ssize_t>(y), width, 1, &image->exception);
+	size_t width = image->columns - x;
+	for (size_t y = first; y < last; y++) {
+		auto column = static_cast<ssize_t>(x);
+		auto row = static_cast<ssize_t>(y);
+		PixelPacket *pixels = fill == nullptr ? GetAuthenticPixels(image, column, row, width, 1, &image->exception)
+		                                      : QueueAuthenticPixels(image, column, row, width, 1, &image->exception);
 		if (pixels == nullptr) {
 			return;
 		}
-		std::memset(pixels, 0, width * sizeof *pixels);
+		if (fill != nullptr) {
+			std::fill_n(pixels, width, *fill);
+		}
 		if (IndexPacket *indexes = GetAuthenticIndexQueue(image)) {
 			std::memset(indexes, 0, width * sizeof *indexes);
 		}
@@ -74,6 +77,23 @@ void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
 			return;
 		}
 	}
+}
+
+/*
+ * The library sets the pixels it adds to the old rows to zero but leaves the rows it adds, and the
+ * colour indexes it adds, as the heap held them. They are set to zero too (index 0 and its colour in
+ * a palette image), so no stale memory reaches an image.
+ */
+void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
+{
+	PixelPacket fill{};
+	if (image->storage_class == PseudoClass && image->colormap != nullptr && image->colors > 0) {
+		fill = image->colormap[0];
+	}
+	if (image->columns > old_columns) {
+		clear_rows(image, old_columns, 0, old_rows, &fill);
+	}
+	clear_rows(image, 0, old_rows, image->rows, &fill);
 }
 
 /*
@@ -104,6 +124,26 @@ MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows
 		return MagickFalse;
 	}
 	clear_added_pixels(image, std::min(old_columns, columns), std::min(old_rows, rows));
+	return MagickTrue;
+}
+
+/*
+ * The library only relabels the pixels. Labelled CMYK, an image that had no black channel gets one
+ * as the heap held it: it starts at zero, no black.
+ */
+MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
+{
+	Image *image = GetImageFromMagickWand(wand);
+	if (image == nullptr) {
+		return MagickFalse;
+	}
+	bool gains_black = colorspace == CMYKColorspace && image->colorspace != CMYKColorspace && image->storage_class == DirectClass;
+	if (MagickSetImageColorspace(wand, colorspace) != MagickTrue) {
+		return MagickFalse;
+	}
+	if (gains_black) {
+		clear_rows(image, 0, 0, image->rows, nullptr);
+	}
 	return MagickTrue;
 }
 
@@ -140,7 +180,7 @@ extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE("magickgetimageformat", wrap<usable_format<MagickGetImageFormat>, Wand>),
 	QL_FE("magicksetimageformat", wrap<MagickSetImageFormat, Wand, FormatName>),
 	QL_FE("magickgetimagecolorspace", wrap<MagickGetImageColorspace, Wand>),
-	QL_FE("magicksetimagecolorspace", wrap<MagickSetImageColorspace, Wand, Enum<ColorspaceType, Phase::after>>),
+	QL_FE("magicksetimagecolorspace", wrap<set_image_colorspace, Wand, Enum<ColorspaceType, Phase::after>>),
 	QL_FE("magickgetimagecompose", wrap<MagickGetImageCompose, Wand>),
 	QL_FE("magicksetimagecompose", wrap<MagickSetImageCompose, Wand, Enum<CompositeOperator, Phase::after>>),
 	QL_FE("magickgetimagecompression", wrap<MagickGetImageCompression, Wand>),
