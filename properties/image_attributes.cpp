@@ -2,8 +2,9 @@
 #include "common/handlers.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace quillet {
 namespace {
@@ -161,18 +162,27 @@ MagickBooleanType set_image_bias(MagickWand *wand, double bias)
 	return MagickSetImageProperty(wand, "bias", text);
 }
 
-/* "d" handed over as a signed count, truncated toward zero. */
+/* "d" handed over as a signed count, truncated toward zero; NaN is 0, the rest is clamped to the type. */
 struct TruncatedSigned : Double {
 	static ssize_t pass(slot value)
 	{
-		if (!(value > -9223372036854775808.0)) {
-			return value < 0 ? INT64_MIN : 0;
+		constexpr double limit = 9223372036854775808.0;
+		if (std::isnan(value)) {
+			return 0;
 		}
-		return value >= 9223372036854775807.0 ? INT64_MAX : static_cast<ssize_t>(value);
+		if (value >= limit) {
+			return std::numeric_limits<ssize_t>::max();
+		}
+		return value <= -limit ? std::numeric_limits<ssize_t>::min() : static_cast<ssize_t>(value);
 	}
 };
 
 }
+
+/* The getter and the setter of an attribute that are plain library calls; the setter takes the kind given. */
+#define QL_ATTRIBUTE(name, Name, ...) \
+	QL_FE("magickgetimage" name, wrap<MagickGetImage##Name, Wand>), \
+	QL_FE("magicksetimage" name, wrap<MagickSetImage##Name, Wand, __VA_ARGS__>)
 
 extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE("magickgetimagefilename", wrap<MagickGetImageFilename, Wand>),
@@ -181,41 +191,28 @@ extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE("magicksetimageformat", wrap<MagickSetImageFormat, Wand, FormatName>),
 	QL_FE("magickgetimagecolorspace", wrap<MagickGetImageColorspace, Wand>),
 	QL_FE("magicksetimagecolorspace", wrap<set_image_colorspace, Wand, Enum<ColorspaceType, Phase::after>>),
-	QL_FE("magickgetimagecompose", wrap<MagickGetImageCompose, Wand>),
-	QL_FE("magicksetimagecompose", wrap<MagickSetImageCompose, Wand, Enum<CompositeOperator, Phase::after>>),
-	QL_FE("magickgetimagecompression", wrap<MagickGetImageCompression, Wand>),
-	QL_FE("magicksetimagecompression", wrap<MagickSetImageCompression, Wand, Enum<CompressionType, Phase::after>>),
-	QL_FE("magickgetimagecompressionquality", wrap<MagickGetImageCompressionQuality, Wand>),
-	QL_FE("magicksetimagecompressionquality", wrap<MagickSetImageCompressionQuality, Wand, Truncated>),
-	QL_FE("magickgetimagedelay", wrap<MagickGetImageDelay, Wand>),
-	QL_FE("magicksetimagedelay", wrap<MagickSetImageDelay, Wand, Truncated>),
+	QL_ATTRIBUTE("compose", Compose, Enum<CompositeOperator, Phase::after>),
+	QL_ATTRIBUTE("compression", Compression, Enum<CompressionType, Phase::after>),
+	QL_ATTRIBUTE("compressionquality", CompressionQuality, Truncated),
+	QL_ATTRIBUTE("delay", Delay, Truncated),
 	QL_FE("magickgetimagedepth", wrap<get_depth, Wand, Channel>),
 	QL_FE("magicksetimagedepth", magicksetimagedepth),
-	QL_FE("magickgetimagedispose", wrap<MagickGetImageDispose, Wand>),
-	QL_FE("magicksetimagedispose", wrap<MagickSetImageDispose, Wand, Enum<DisposeType, Phase::after>>),
+	QL_ATTRIBUTE("dispose", Dispose, Enum<DisposeType, Phase::after>),
 	QL_FE("magicksetimageextent", wrap<set_image_extent, Wand, Long, Long>),
 	QL_FE("magicksetimagesize", wrap<set_image_extent, Wand, Long, Long>),
-	QL_FE("magickgetimagegamma", wrap<MagickGetImageGamma, Wand>),
-	QL_FE("magicksetimagegamma", wrap<MagickSetImageGamma, Wand, Double>),
+	QL_ATTRIBUTE("gamma", Gamma, Double),
 	QL_FE("magicksetimagebias", wrap<set_image_bias, Wand, Double>),
-	QL_FE("magickgetimageinterlacescheme", wrap<MagickGetImageInterlaceScheme, Wand>),
-	QL_FE("magicksetimageinterlacescheme", wrap<MagickSetImageInterlaceScheme, Wand, Enum<InterlaceType, Phase::after>>),
-	QL_FE("magickgetimageiterations", wrap<MagickGetImageIterations, Wand>),
-	QL_FE("magicksetimageiterations", wrap<MagickSetImageIterations, Wand, Truncated>),
+	QL_ATTRIBUTE("interlacescheme", InterlaceScheme, Enum<InterlaceType, Phase::after>),
+	QL_ATTRIBUTE("iterations", Iterations, Truncated),
 	QL_FE("magickgetimagepage", wrap_filled<MagickGetImagePage, Filled<size_t, size_t, ssize_t, ssize_t>, Wand>),
 	QL_FE("magicksetimagepage", wrap<MagickSetImagePage, Wand, Truncated, Truncated, Long, Long>),
-	QL_FE("magickgetimagerenderingintent", wrap<MagickGetImageRenderingIntent, Wand>),
-	QL_FE("magicksetimagerenderingintent", wrap<MagickSetImageRenderingIntent, Wand, Enum<RenderingIntent, Phase::after>>),
+	QL_ATTRIBUTE("renderingintent", RenderingIntent, Enum<RenderingIntent, Phase::after>),
 	QL_FE("magickgetimageresolution", wrap_filled<MagickGetImageResolution, Filled<double, double>, Wand>),
 	QL_FE("magicksetimageresolution", wrap<MagickSetImageResolution, Wand, Positive, Positive>),
-	QL_FE("magickgetimagescene", wrap<MagickGetImageScene, Wand>),
-	QL_FE("magicksetimagescene", wrap<MagickSetImageScene, Wand, Truncated>),
-	QL_FE("magickgetimagetickspersecond", wrap<MagickGetImageTicksPerSecond, Wand>),
-	QL_FE("magicksetimagetickspersecond", wrap<MagickSetImageTicksPerSecond, Wand, TruncatedSigned>),
-	QL_FE("magickgetimagetype", wrap<MagickGetImageType, Wand>),
-	QL_FE("magicksetimagetype", wrap<MagickSetImageType, Wand, Enum<ImageType, Phase::after>>),
-	QL_FE("magickgetimageunits", wrap<MagickGetImageUnits, Wand>),
-	QL_FE("magicksetimageunits", wrap<MagickSetImageUnits, Wand, Enum<ResolutionType, Phase::after>>),
+	QL_ATTRIBUTE("scene", Scene, Truncated),
+	QL_ATTRIBUTE("tickspersecond", TicksPerSecond, TruncatedSigned),
+	QL_ATTRIBUTE("type", Type, Enum<ImageType, Phase::after>),
+	QL_ATTRIBUTE("units", Units, Enum<ResolutionType, Phase::after>),
 	QL_FE("magickgetimagevirtualpixelmethod", wrap<MagickGetImageVirtualPixelMethod, Wand>),
 	QL_FE("magicksetimagevirtualpixelmethod", wrap<set_virtual_pixel_method, Wand, Enum<VirtualPixelMethod, Phase::after>>),
 	ZEND_FE_END
