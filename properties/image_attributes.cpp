@@ -42,11 +42,10 @@ void magicksetimagedepth(INTERNAL_FUNCTION_PARAMETERS)
 	RETVAL_BOOL(set_depth(wand, static_cast<size_t>(depth), channel) == MagickTrue);
 }
 
-/* The library answers the method it replaced, and nothing on an empty wand: the getter raises its exception. */
+/* The library answers the method it replaced, and nothing on an empty wand: asking for the image raises the exception. */
 MagickBooleanType set_virtual_pixel_method(MagickWand *wand, VirtualPixelMethod method)
 {
-	MagickGetImageVirtualPixelMethod(wand);
-	if (has_pending_exception(wand)) {
+	if (GetImageFromMagickWand(wand) == nullptr) {
 		return MagickFalse;
 	}
 	MagickSetImageVirtualPixelMethod(wand, method);
