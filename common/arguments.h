@@ -135,6 +135,18 @@ struct LongExtent : Long {
 	static size_t pass(slot value) { return value < 0 || value > max_extent ? static_cast<size_t>(max_extent) : static_cast<size_t>(value); }
 };
 
+/* "d" that must be greater than 0 (NaN never is), tested before the handles. */
+struct Positive : Double {
+	static bool before(slot &value)
+	{
+		if (!(value > 0.0)) {
+			report("this function does not accept arguments with values less than or equal to 0");
+			return false;
+		}
+		return true;
+	}
+};
+
 /* "b" */
 struct Bool : Scalar<bool, bool_type> {
 	static MagickBooleanType pass(slot value) { return value ? MagickTrue : MagickFalse; }
@@ -357,6 +369,17 @@ struct DoubleList : ConvertedArray<double> {
 	static bool after(slot &value, Deferred &)
 	{
 		if (value.arg != nullptr && zend_hash_num_elements(Z_ARRVAL_P(value.arg)) > 0) {
+			convert_double_array(Z_ARRVAL_P(value.arg), value.values);
+		}
+		return true;
+	}
+};
+
+/* "a" of numbers, converted in the array's order; an empty array hands over no values. */
+struct DoubleArray : ConvertedArray<double> {
+	static bool after(slot &value, Deferred &)
+	{
+		if (zend_hash_num_elements(Z_ARRVAL_P(value.arg)) > 0) {
 			convert_double_array(Z_ARRVAL_P(value.arg), value.values);
 		}
 		return true;

@@ -21,6 +21,10 @@ template <> inline constexpr bool is_wand_pointer<DrawingWand *> = true;
 template <> inline constexpr bool is_wand_pointer<PixelWand *> = true;
 template <> inline constexpr bool is_wand_pointer<PixelIterator *> = true;
 
+/* Numbers reach the script as floats (doubles and the library's unsigned quantities) or as integers. */
+template <class R>
+inline constexpr bool delivered_as_float = std::is_floating_point_v<R> || std::is_unsigned_v<R>;
+
 template <class Primary>
 inline bool pending(Primary primary)
 {
@@ -61,7 +65,7 @@ template <class R> inline constexpr bool is_unraised<Unraised<R>> = true;
 template <class R>
 void return_number(zval *return_value, R result)
 {
-	if constexpr (std::is_floating_point_v<R> || std::is_unsigned_v<R>) {
+	if constexpr (delivered_as_float<R>) {
 		RETVAL_DOUBLE(static_cast<double>(result));
 	} else {
 		static_assert(std::is_integral_v<R> || std::is_enum_v<R>, "no return convention for this result type");
@@ -155,6 +159,56 @@ void wrap_counted(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+/* The out-parameters that a library call fills after its arguments, in order. */
+template <class... Out>
+struct Filled {};
+
+template <auto Call, class Outs, class... Args>
+struct filled_getter;
+
+template <auto Call, class... Out, class... Args>
+struct filled_getter<Call, Filled<Out...>, Args...> {
+	static void handler(INTERNAL_FUNCTION_PARAMETERS)
+	{
+		Arguments<Args...> arguments;
+		if (!arguments.take(execute_data)) {
+			return;
+		}
+		std::tuple<Out...> out{};
+		bool filled = arguments.apply([&out](auto... values) {
+			return std::apply([&](Out &...slots) { return Call(values..., &slots...); }, out) == MagickTrue;
+		});
+		if (!filled) {
+			RETURN_FALSE;
+		}
+		if constexpr (sizeof...(Out) == 1) {
+			detail::return_number(return_value, std::get<0>(out));
+		} else {
+			ResultArray result(return_value);
+			std::apply([&result](Out... numbers) { (add(result, numbers) && ...); }, out);
+			result.finish();
+		}
+	}
+
+private:
+	template <class T>
+	static bool add(ResultArray &result, T number)
+	{
+		if constexpr (detail::delivered_as_float<T>) {
+			return result.add(static_cast<double>(number));
+		} else {
+			return result.add(static_cast<zend_long>(number));
+		}
+	}
+};
+
+/*
+ * A getter whose library call fills out-parameters and answers true or false: FALSE, or the
+ * numbers by the number convention of deliver, one as itself and several in a list from key 0.
+ */
+template <auto Call, class Outs, class... Args>
+inline constexpr auto wrap_filled = filled_getter<Call, Outs, Args...>::handler;
+
 /* The plain call, or with a channel (the last argument, -1 for none) its channel variant. */
 template <auto Plain, auto Channeled>
 struct channel_variant {
@@ -226,36 +280,6 @@ void fill_new_pixel_wand(INTERNAL_FUNCTION_PARAMETERS)
 
 template <auto Call, class... Args>
 inline constexpr auto wrap_colour = fill_new_pixel_wand<Call, NoPixelWand::false_result, Args...>;
-
-/*
- * A getter that answers through N pointers to T (the library call's last parameters): FALSE when
- * the call does not answer true, else the values as floats: one value itself, several as a list.
- */
-template <auto Call, class T, size_t N, class... Args>
-void wrap_outputs(INTERNAL_FUNCTION_PARAMETERS)
-{
-	Arguments<Args...> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	T values[N] = {};
-	bool answered = arguments.apply([&values](auto... given) {
-		return [&]<size_t... I>(std::index_sequence<I...>) {
-			return Call(given..., &values[I]...) == MagickTrue;
-		}(std::make_index_sequence<N>{});
-	});
-	if (!answered) {
-		RETURN_FALSE;
-	}
-	if constexpr (N == 1) {
-		RETVAL_DOUBLE(static_cast<double>(values[0]));
-	} else {
-		ResultArray result(return_value);
-		for (size_t at = 0; at < N && result.add(static_cast<double>(values[at])); at++) {
-		}
-		result.finish();
-	}
-}
 
 /* Who owns PixelWands that the library hands out in an array. */
 enum class Owner { script, iterator };

@@ -68,9 +68,9 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE("magickgetimagesignature", wrap<MagickGetImageSignature, Wand>),
 	QL_FE("magickdescribeimage", wrap<deprecated::MagickDescribeImage, Wand>),
 	QL_FE("magickidentifyimage", wrap<MagickIdentifyImage, Wand>),
-	QL_FE("magickgetimagechannelmean", wrap_outputs<MagickGetImageChannelMean, double, 2, Wand, Enum<ChannelType>>),
-	QL_FE("magickgetimageextrema", wrap_outputs<image_extrema, size_t, 2, Wand, Channel>),
-	QL_FE("magickgetimagedistortion", wrap_outputs<image_distortion, double, 1, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
+	QL_FE("magickgetimagechannelmean", wrap_filled<MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
+	QL_FE("magickgetimageextrema", wrap_filled<image_extrema, Filled<size_t, size_t>, Wand, Channel>),
+	QL_FE("magickgetimagedistortion", wrap_filled<image_distortion, Filled<double>, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
 	QL_FE("magickgetimagehistogram", magickgetimagehistogram),
 	ZEND_FE_END
 };

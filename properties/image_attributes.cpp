@@ -1,13 +1,219 @@
 /* Attributes of the current image of a MagickWand. */
 #include "common/handlers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 namespace quillet {
+namespace {
+
+/* Depths are signed integers to the script. */
+ssize_t image_depth(MagickWand *wand)
+{
+	return static_cast<ssize_t>(MagickGetImageDepth(wand));
+}
+
+ssize_t image_channel_depth(MagickWand *wand, ChannelType channel)
+{
+	return static_cast<ssize_t>(MagickGetImageChannelDepth(wand, channel));
+}
+
+constexpr auto get_depth = channel_variant<image_depth, image_channel_depth>{};
+constexpr auto set_depth = channel_variant<MagickSetImageDepth, MagickSetImageChannelDepth>{};
+
+void magicksetimagedepth(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, Long, Optional<Long, no_channel>> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, depth, channel] = arguments.values();
+	if (depth != 8 && depth != 16 && depth != 32) {
+		RETVAL_FALSE;
+		reportf("%s(): image channel depth argument cannot be %ld; it must be either 8, 16, or 32", static_cast<long>(depth));
+		return;
+	}
+	MagickWand *wand = take_wand<MagickWand>(handle);
+	if (wand == nullptr || !(is_channel_argument(channel) || check_enum_argument<ChannelType>(channel))) {
+		return;
+	}
+	RETVAL_BOOL(set_depth(wand, static_cast<size_t>(depth), channel) == MagickTrue);
+}
+
+/* The library answers the method it replaced, and nothing on an empty wand: asking for the image raises the exception. */
+MagickBooleanType set_virtual_pixel_method(MagickWand *wand, VirtualPixelMethod method)
+{
+	if (GetImageFromMagickWand(wand) == nullptr) {
+		return MagickFalse;
+	}
+	MagickSetImageVirtualPixelMethod(wand, method);
+	return MagickTrue;
+}
+
+/*
+ * Sets the colour indexes of rows first to last, from column x on, to zero, and their pixels to the
+ * fill (or keeps the pixels when there is none), through the pixel cache row by row.
+ */
+void clear_rows(Image *image, size_t x, size_t first, size_t last, const PixelPacket *fill)
+{
+	size_t width = image->columns - x;
+	for (size_t y = first; y < last; y++) {
+		auto column = static_cast<ssize_t>(x);
+		auto row = static_cast<ssize_t>(y);
+		PixelPacket *pixels = fill == nullptr ? GetAuthenticPixels(image, column, row, width, 1, &image->exception)
+		                                      : QueueAuthenticPixels(image, column, row, width, 1, &image->exception);
+		if (pixels == nullptr) {
+			return;
+		}
+		if (fill != nullptr) {
+			std::fill_n(pixels, width, *fill);
+		}
+		if (IndexPacket *indexes = GetAuthenticIndexQueue(image)) {
+			std::memset(indexes, 0, width * sizeof *indexes);
+		}
+		if (SyncAuthenticPixels(image, &image->exception) != MagickTrue) {
+			return;
+		}
+	}
+}
+
+/*
+ * The library sets the pixels it adds to the old rows to zero but leaves the rows it adds, and the
+ * colour indexes it adds, as the heap held them. They are set to zero too (index 0 and its colour in
+ * a palette image), so no stale memory reaches an image.
+ */
+void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
+{
+	PixelPacket fill{};
+	if (image->storage_class == PseudoClass && image->colormap != nullptr && image->colors > 0) {
+		fill = image->colormap[0];
+	}
+	if (image->columns > old_columns) {
+		clear_rows(image, old_columns, 0, old_rows, &fill);
+	}
+	clear_rows(image, 0, old_rows, image->rows, &fill);
+}
+
+/*
+ * A new size for the current image. The library sets the new size before it makes room for the
+ * pixels, and a failure after that would leave an image without them; so a clone shares the pixels
+ * during the call (the library then resizes a copy), and a failure restores the old size, whose
+ * pixels are still there.
+ */
+MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows)
+{
+	Image *image = GetImageFromMagickWand(wand);
+	if (image == nullptr) {
+		return MagickFalse;
+	}
+	size_t old_columns = image->columns;
+	size_t old_rows = image->rows;
+	if (columns == 0 || rows == 0 || (columns == old_columns && rows == old_rows)) {
+		return MagickSetImageExtent(wand, columns, rows);
+	}
+	Image *sharing = CloneImage(image, 0, 0, MagickTrue, &image->exception);
+	if (sharing == nullptr) {
+		return MagickFalse;
+	}
+	MagickBooleanType resized = MagickSetImageExtent(wand, columns, rows);
+	DestroyImage(sharing);
+	if (resized != MagickTrue) {
+		MagickSetImageExtent(wand, old_columns, old_rows);
+		return MagickFalse;
+	}
+	clear_added_pixels(image, std::min(old_columns, columns), std::min(old_rows, rows));
+	return MagickTrue;
+}
+
+/*
+ * The library only relabels the pixels. Labelled CMYK, an image that had no black channel gets one
+ * as the heap held it: it starts at zero, no black.
+ */
+MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
+{
+	Image *image = GetImageFromMagickWand(wand);
+	if (image == nullptr) {
+		return MagickFalse;
+	}
+	bool gains_black = colorspace == CMYKColorspace && image->colorspace != CMYKColorspace && image->storage_class == DirectClass;
+	if (MagickSetImageColorspace(wand, colorspace) != MagickTrue) {
+		return MagickFalse;
+	}
+	if (gains_black) {
+		clear_rows(image, 0, 0, image->rows, nullptr);
+	}
+	return MagickTrue;
+}
+
+/*
+ * The library keeps the bias as a wand option for the images read later; the current image takes it
+ * too, as the convolving operations read it from there.
+ */
+MagickBooleanType set_image_bias(MagickWand *wand, double bias)
+{
+	if (MagickSetImageBias(wand, bias) != MagickTrue) {
+		return MagickFalse;
+	}
+	char text[64];
+	std::snprintf(text, sizeof text, "%.17g", bias);
+	return MagickSetImageProperty(wand, "bias", text);
+}
+
+/* "d" handed over as a signed count, truncated toward zero; NaN is 0, the rest is clamped to the type. */
+struct TruncatedSigned : Double {
+	static ssize_t pass(slot value)
+	{
+		constexpr double limit = 9223372036854775808.0;
+		if (std::isnan(value)) {
+			return 0;
+		}
+		if (value >= limit) {
+			return std::numeric_limits<ssize_t>::max();
+		}
+		return value <= -limit ? std::numeric_limits<ssize_t>::min() : static_cast<ssize_t>(value);
+	}
+};
+
+}
+
+/* The getter and the setter of an attribute that are plain library calls; the setter takes the kind given. */
+#define QL_ATTRIBUTE(name, Name, ...) \
+	QL_FE("magickgetimage" name, wrap<MagickGetImage##Name, Wand>), \
+	QL_FE("magicksetimage" name, wrap<MagickSetImage##Name, Wand, __VA_ARGS__>)
 
 extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE("magickgetimagefilename", wrap<MagickGetImageFilename, Wand>),
 	QL_FE("magicksetimagefilename", wrap<MagickSetImageFilename, Wand, Optional<StringOrNull>>),
 	QL_FE("magickgetimageformat", wrap<usable_format<MagickGetImageFormat>, Wand>),
 	QL_FE("magicksetimageformat", wrap<MagickSetImageFormat, Wand, FormatName>),
+	QL_FE("magickgetimagecolorspace", wrap<MagickGetImageColorspace, Wand>),
+	QL_FE("magicksetimagecolorspace", wrap<set_image_colorspace, Wand, Enum<ColorspaceType, Phase::after>>),
+	QL_ATTRIBUTE("compose", Compose, Enum<CompositeOperator, Phase::after>),
+	QL_ATTRIBUTE("compression", Compression, Enum<CompressionType, Phase::after>),
+	QL_ATTRIBUTE("compressionquality", CompressionQuality, Truncated),
+	QL_ATTRIBUTE("delay", Delay, Truncated),
+	QL_FE("magickgetimagedepth", wrap<get_depth, Wand, Channel>),
+	QL_FE("magicksetimagedepth", magicksetimagedepth),
+	QL_ATTRIBUTE("dispose", Dispose, Enum<DisposeType, Phase::after>),
+	QL_FE("magicksetimageextent", wrap<set_image_extent, Wand, Long, Long>),
+	QL_FE("magicksetimagesize", wrap<set_image_extent, Wand, Long, Long>),
+	QL_ATTRIBUTE("gamma", Gamma, Double),
+	QL_FE("magicksetimagebias", wrap<set_image_bias, Wand, Double>),
+	QL_ATTRIBUTE("interlacescheme", InterlaceScheme, Enum<InterlaceType, Phase::after>),
+	QL_ATTRIBUTE("iterations", Iterations, Truncated),
+	QL_FE("magickgetimagepage", wrap_filled<MagickGetImagePage, Filled<size_t, size_t, ssize_t, ssize_t>, Wand>),
+	QL_FE("magicksetimagepage", wrap<MagickSetImagePage, Wand, Truncated, Truncated, Long, Long>),
+	QL_ATTRIBUTE("renderingintent", RenderingIntent, Enum<RenderingIntent, Phase::after>),
+	QL_FE("magickgetimageresolution", wrap_filled<MagickGetImageResolution, Filled<double, double>, Wand>),
+	QL_FE("magicksetimageresolution", wrap<MagickSetImageResolution, Wand, Positive, Positive>),
+	QL_ATTRIBUTE("scene", Scene, Truncated),
+	QL_ATTRIBUTE("tickspersecond", TicksPerSecond, TruncatedSigned),
+	QL_ATTRIBUTE("type", Type, Enum<ImageType, Phase::after>),
+	QL_ATTRIBUTE("units", Units, Enum<ResolutionType, Phase::after>),
+	QL_FE("magickgetimagevirtualpixelmethod", wrap<MagickGetImageVirtualPixelMethod, Wand>),
+	QL_FE("magicksetimagevirtualpixelmethod", wrap<set_virtual_pixel_method, Wand, Enum<VirtualPixelMethod, Phase::after>>),
 	ZEND_FE_END
 };
 
