@@ -158,10 +158,18 @@ bool check_read_coder(MagickWand *wand, const char *library_name, const char *sh
 
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
 {
-	bool allowed = read_coder_allowed(wand, [blob, length](ImageInfo *info, ExceptionInfo *exception) {
+	/* the wand's file name takes part: a prefix in it ("mvg:x") chooses the coder as for a file */
+	char *wand_name = MagickGetFilename(wand);
+	bool allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
+		if (wand_name != nullptr) {
+			CopyMagickString(info->filename, wand_name, MaxTextExtent);
+		}
 		SetImageInfoBlob(info, blob, length);
 		SetImageInfo(info, 0, exception);
 	});
+	if (wand_name != nullptr) {
+		MagickRelinquishMemory(wand_name);
+	}
 	if (!allowed) {
 		errors.format("%s(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick "
 		              "pseudo-format");

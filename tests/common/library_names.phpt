@@ -42,6 +42,11 @@ foreach (['MVG' => $mvg, 'MSL' => '<?xml version="1.0"?><image><read filename="s
     var_dump(magickreadimageblob($wand, $blob), magickgetnumberimages($wand));
 }
 
+echo "mvg: in the wand's file name: ";
+$wand = newmagickwand();
+magicksetfilename($wand, 'mvg:x');
+var_dump(magickreadimageblob($wand, $mvg), magickgetnumberimages($wand));
+
 echo "-- write names with the library's escapes\n";
 $wand = ppm_wand();
 var_dump(magickwriteimage($wand, 'w_%d.png'), magickwriteimage($wand, 'plain.png'));
@@ -85,6 +90,9 @@ MSL: [256] magickreadimageblob(): PHP cannot read the supplied BLOB argument; it
 NULL
 float(0)
 TEXT: [256] magickreadimageblob(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick pseudo-format
+NULL
+float(0)
+mvg: in the wand's file name: [256] magickreadimageblob(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick pseudo-format
 NULL
 float(0)
 -- write names with the library's escapes
