@@ -18,12 +18,51 @@ bool encodable(const char *format)
 	return found;
 }
 
+bool is_one_of(const char *format, std::initializer_list<const char *> names)
+{
+	for (const char *name : names) {
+		if (strcasecmp(format, name) == 0) {
+			return true;
+		}
+	}
+	return false;
 }
 
-bool refused_unencodable(MagickWand *wand)
+}
+
+BlobFormat::BlobFormat(MagickWand *wand, const Image *image)
 {
-	LibraryText format_text(MagickGetImageFormat(wand));
-	const char *format = format_text.shown();
+	ImageInfo *info = AcquireImageInfo();
+	LibraryText wand_format(MagickGetFormat(wand));
+	LibraryText wand_name(MagickGetFilename(wand));
+	CopyMagickString(info->magick, wand_format.shown(), MaxTextExtent);
+	CopyMagickString(info->filename, wand_name.shown(), MaxTextExtent);
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	SetImageInfo(info, 1, exception);
+	DestroyExceptionInfo(exception);
+	CopyMagickString(name, info->magick[0] != '\0' || image == nullptr ? info->magick : image->magick, MaxTextExtent);
+	DestroyImageInfo(info);
+}
+
+bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred &errors)
+{
+	if (is_one_of(format.name, {"HTML", "HTM", "SHTML"})) {
+		errors.format("%s(): images cannot be encoded into a BLOB in the %s format; write them to a file instead", format.name);
+		return false;
+	}
+	if (MagickGetInterlaceScheme(wand) == PartitionInterlace
+		&& is_one_of(format.name, {"RGB", "RGBA", "RGBO", "BGR", "BGRA", "BGRO", "CMYK", "CMYKA", "GRAY", "GRAYA", "YCbCr", "YCbCrA"})) {
+		errors.format("%s(): images with the partition interlace scheme cannot be encoded into a BLOB in the %s format; "
+		              "write them to files instead",
+			format.name);
+		return false;
+	}
+	return true;
+}
+
+bool refused_unencodable(MagickWand *wand, const BlobFormat &blob_format)
+{
+	const char *format = blob_format.name;
 	if (encodable(format)) {
 		return false;
 	}

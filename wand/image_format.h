@@ -59,13 +59,29 @@ inline bool current_index(MagickWand *wand, ssize_t &index)
 }
 
 /*
+ * The format the library encodes an image of the wand into a blob in, as it settles it itself: the
+ * wand's format, else a prefix or an extension of the wand's file name, else the image's own format.
+ */
+struct BlobFormat {
+	BlobFormat(MagickWand *wand, const Image *image);
+	char name[MaxTextExtent] = "";
+};
+
+/*
+ * Encodings into a blob that abort the process in the library, refused with a message instead: HTML
+ * (it writes several files and, into a blob, frees one twice) and the raw formats with the wand's
+ * partition interlace (a file for each channel). False after composing the refusal.
+ */
+bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred &errors);
+
+/*
  * Encoding the current image to a blob in a format the library cannot write (no encoder and no program
  * for it; or INLINE, which writes its image in the image's own format and so never in INLINE itself)
  * fails, and loses the 64 KB the library took for the blob. The outcome is known beforehand: the image
  * is written in its format to nowhere instead, which fails for the same reason and leaves it on the
  * wand, without the loss. True when it did so; the caller then answers as for a failed encoding.
  */
-bool refused_unencodable(MagickWand *wand);
+bool refused_unencodable(MagickWand *wand, const BlobFormat &format);
 
 class ImageFormatFallback {
 public:

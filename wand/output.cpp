@@ -97,10 +97,14 @@ bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t in
 			return false;
 		}
 	}
+	BlobFormat encoding(wand, GetImageFromMagickWand(wand));
+	if (!blob_encoding_allowed(wand, encoding, errors)) {
+		return false;
+	}
 	/* the library replaces the image's file name while encoding */
 	LibraryText kept(MagickGetImageFilename(wand));
 	EncodedBlob blob;
-	if (!refused_unencodable(wand)) {
+	if (!refused_unencodable(wand, encoding)) {
 		blob.bytes = MagickGetImageBlob(wand, &blob.length);
 	}
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
@@ -129,6 +133,9 @@ bool encode_images(zval *return_value, MagickWand *wand, zval *handle, ssize_t, 
 		if (delivery == Delivery::display && !find_mime_type(wand_format.get(), mime, errors)) {
 			return false;
 		}
+	}
+	if (!blob_encoding_allowed(wand, BlobFormat(wand, GetFirstImageInList(GetImageFromMagickWand(wand))), errors)) {
+		return false;
 	}
 	LibraryText kept(MagickGetFilename(wand));
 	EncodedBlob blob;

@@ -18,6 +18,18 @@ foreach (['XC', 'INLINE'] as $format) {
 }
 
 ?>
+
+echo "-- encodings into a blob that the library would abort the process on\n";
+$wand = ppm_wand();
+magicksetimageformat($wand, 'HTML');
+var_dump(magickgetimageblob($wand));
+$wand = ppm_wand();
+magicksetfilename($wand, 'page.html');
+var_dump(magickgetimageblob($wand));
+$wand = ppm_wand();
+magicksetimageformat($wand, 'RGB');
+magicksetinterlacescheme($wand, QL_PartitionInterlace);
+var_dump(magickgetimageblob($wand), magickechoimageblob($wand));
 --EXPECTF--
 -- an empty wand has no current image to replace
 bool(false)
@@ -31,4 +43,13 @@ NULL
 bool(false)
 string(24) "image type not supported"
 [256] magickechoimageblob(): a MagickWand exception occurred: image type not supported `/dev/null' @ %s
+NULL
+-- encodings into a blob that the library would abort the process on
+[256] magickgetimageblob(): images cannot be encoded into a BLOB in the HTML format; write them to a file instead
+NULL
+[256] magickgetimageblob(): images cannot be encoded into a BLOB in the HTML format; write them to a file instead
+NULL
+[256] magickgetimageblob(): images with the partition interlace scheme cannot be encoded into a BLOB in the RGB format; write them to files instead
+[256] magickechoimageblob(): images with the partition interlace scheme cannot be encoded into a BLOB in the RGB format; write them to files instead
+NULL
 NULL
