@@ -17,8 +17,6 @@ foreach (['XC', 'INLINE'] as $format) {
     var_dump(magickechoimageblob($wand));
 }
 
-?>
-
 echo "-- encodings into a blob that the library would abort the process on\n";
 $wand = ppm_wand();
 magicksetimageformat($wand, 'HTML');
@@ -30,6 +28,7 @@ $wand = ppm_wand();
 magicksetimageformat($wand, 'RGB');
 magicksetinterlacescheme($wand, QL_PartitionInterlace);
 var_dump(magickgetimageblob($wand), magickechoimageblob($wand));
+?>
 --EXPECTF--
 -- an empty wand has no current image to replace
 bool(false)
