@@ -58,6 +58,18 @@ void deliver_text(zval *return_value, Primary primary, const char *text)
 	}
 }
 
+/* Bytes of a known length, released once copied; when there are none, as for a text. */
+template <class Primary>
+void deliver_bytes(zval *return_value, Primary primary, unsigned char *bytes, size_t length)
+{
+	if (bytes == nullptr) {
+		deliver_text(return_value, primary, nullptr);
+		return;
+	}
+	RETVAL_STRINGL(reinterpret_cast<const char *>(bytes), length);
+	MagickRelinquishMemory(bytes);
+}
+
 /* The return conventions, chosen by the type of the library's result. */
 template <class Primary, class R>
 void deliver(zval *return_value, Primary primary, R result)
@@ -117,6 +129,18 @@ void wrap_counted(INTERNAL_FUNCTION_PARAMETERS)
 	CountedArguments<W, Args...> arguments;
 	if (arguments.take(execute_data, Usage) && arguments.resolve()) {
 		call_and_deliver<Call>(return_value, arguments);
+	}
+}
+
+/* One library call that hands out bytes, their length written to its last parameter. */
+template <auto Call, class... Args>
+void wrap_bytes(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Args...> arguments;
+	if (arguments.take(execute_data)) {
+		size_t length = 0;
+		unsigned char *bytes = arguments.apply([&length](auto... values) { return Call(values..., &length); });
+		deliver_bytes(return_value, arguments.primary(), bytes, length);
 	}
 }
 
