@@ -2,6 +2,7 @@
 #include "common/handlers.h"
 
 #include <cctype>
+#include <strings.h>
 
 namespace quillet {
 namespace {
@@ -23,7 +24,8 @@ using BlurAngle = Magnitude<angle_name, full_turn>;
 /*
  * An expression, refused when it holds a loop (do, for, while): the library evaluates a loop until
  * its condition fails, with no bound, so one call could run for ever. The library takes any name
- * that begins with a loop's name, in any case, as that loop.
+ * that begins with a loop's name, in any case, as that loop. An expression that names a file
+ * ("@name") is refused too: the library would read it past the file-access policy, unseen.
  */
 struct Expression : NonEmptyString {
 	static bool before(slot &value)
@@ -32,6 +34,10 @@ struct Expression : NonEmptyString {
 			return false;
 		}
 		const char *text = ZSTR_VAL(value);
+		if (text[0] == '@') {
+			report("an expression read from a file (\"@name\") is not accepted; pass the expression itself");
+			return false;
+		}
 		for (size_t at = 0; at < ZSTR_LEN(value); at++) {
 			if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_' || text[at - 1] == '.')) {
 				continue;

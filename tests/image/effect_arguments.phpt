@@ -96,9 +96,9 @@ magickmedianfilterimage($drawing, NAN);
 magickradialblurimage($drawing, -360.5);
 magickadaptivethresholdimage($drawing, 1e9, 3, 0);
 
-echo "-- fx expressions: not empty, and no loops\n";
+echo "-- fx expressions: not empty, not read from a file, and no loops\n";
 $fx = fn (string $expression) => is_resource($result = magickfximage(picture(['W']), $expression)) ? colour_of($result) : json_encode($result);
-foreach (['u*0.5', 'u.dog', 'dog', 'while(0,1)', 'q=0; While (q<3, q=q+1); q', 'for(q=0,q<3,q=q+1)', 'DO(q=1,0)'] as $expression) {
+foreach (['u*0.5', 'u.dog', 'dog', '@' . __FILE__, ' @x', 'p{while(1,1),0}', '~WHILE(1,1)', 'while(0,1)', 'q=0; While (q<3, q=q+1); q', 'for(q=0,q<3,q=q+1)', 'DO(q=1,0)'] as $expression) {
     echo "'$expression': ", $fx($expression), "\n";
 }
 magickfximage($drawing, '');
@@ -260,10 +260,17 @@ magickradialblurimage angle at -360 and 360: true true
 [256] magickmedianfilterimage(): value of radius argument (NAN) was invalid. It must match "-100 <= radius <= 100"
 [256] magickradialblurimage(): value of angle argument (-360.5) was invalid. It must match "-360 <= angle <= 360"
 [256] magickadaptivethresholdimage(): value of width argument (1.0e+9) was invalid. It must match "-1000 <= width <= 1000"
--- fx expressions: not empty, and no loops
+-- fx expressions: not empty, not read from a file, and no loops
 'u*0.5': srgb(50.0008%,50.0008%,50.0008%)
 'u.dog': false
 'dog': [256] magickfximage(): the expression holds a loop (do, for or while), which may never end; loops are not accepted
+null
+'@%seffect_arguments.php': [256] magickfximage(): an expression read from a file ("@name") is not accepted; pass the expression itself
+null
+' @x': false
+'p{while(1,1),0}': [256] magickfximage(): the expression holds a loop (do, for or while), which may never end; loops are not accepted
+null
+'~WHILE(1,1)': [256] magickfximage(): the expression holds a loop (do, for or while), which may never end; loops are not accepted
 null
 'while(0,1)': [256] magickfximage(): the expression holds a loop (do, for or while), which may never end; loops are not accepted
 null

@@ -6,7 +6,7 @@ require __DIR__ . '/pictures.inc';
 $edge = ['KKKKWWWW'];
 $edges = array_fill(0, 8, 'KKKKWWWW');
 $soft = array_fill(0, 8, '11113333');
-$speck = ['WWWWWWW', 'WWWWWWW', 'WWWWWWW', 'WWWKWWW', 'WWWWWWW', 'WWWWWWW', 'WWWWWWW'];
+$dot = ['WWWWWWW', 'WWWWWWW', 'WWWWWWW', 'WWWKWWW', 'WWWWWWW', 'WWWWWWW', 'WWWWWWW'];
 $faint = ['2222222', '2222222', '2222222', '2225222', '2222222', '2222222', '2222222'];
 $off_centre = array_fill(0, 8, 'KKWWWWWW');
 $between = fn (float $value, float $low, float $high) => $value > $low && $value < $high;
@@ -46,9 +46,9 @@ echo "-- one radius\n";
 show_effects([
     'edge: only the edge lights up' => [$edges, fn ($w) => magickedgeimage($w, 1),
         fn ($w) => near(rgb_of($w, 0, 4), [0, 0, 0]) && near(rgb_of($w, 7, 4), [0, 0, 0]) && grey_of($w, 4, 4) > 0.5],
-    'median filter of radius 3: a lone speck goes' => [$speck, fn ($w) => magickmedianfilterimage($w, 3),
+    'median filter of radius 3: a lone dot goes' => [$dot, fn ($w) => magickmedianfilterimage($w, 3),
         fn ($w) => near(rgb_of($w, 3, 3), [1, 1, 1])],
-    'oil paint: a lone speck goes' => [$speck, fn ($w) => magickoilpaintimage($w, 1), fn ($w) => near(rgb_of($w, 3, 3), [1, 1, 1])],
+    'oil paint: a lone dot goes' => [$dot, fn ($w) => magickoilpaintimage($w, 1), fn ($w) => near(rgb_of($w, 3, 3), [1, 1, 1])],
     'reduce noise: a textured patch flattens' => [['12312', '23123', '31W31', '12312', '23123'], fn ($w) => magickreducenoiseimage($w, 3),
         fn ($w) => count(array_unique(array_map('json_encode', pixels_of($w)))) < 3],
     'spread: pixels beside the edge move, far ones stay' => [array_fill(0, 32, 'KKKKWWWW'), fn ($w) => magickspreadimage($w, 2),
@@ -91,8 +91,8 @@ show_effects([
         fn ($w) => magickgetimagewidth($w) == 8 && magickgetimageheight($w) == 12],
     'shadow of sigma 1: a translucent picture 4 larger' => [array_fill(0, 4, 'KKKKWWWW'), fn ($w) => magickshadowimage($w, 50, 1, 2, 2),
         fn ($w) => magickgetimagewidth($w) == 12 && magickgetimageheight($w) == 8 && str_contains(colour_of($w, 6, 4), 'a(')],
-    'despeckle: a lone speck fades' => [$speck, fn ($w) => magickdespeckleimage($w), fn ($w) => grey_of($w, 3, 3) > 0.03],
-    'enhance: a faint speck is drawn to its surroundings' => [$faint, fn ($w) => magickenhanceimage($w),
+    'despeckle: a lone dot fades' => [$dot, fn ($w) => magickdespeckleimage($w), fn ($w) => grey_of($w, 3, 3) > 0.03],
+    'enhance: a faint dot is drawn to its surroundings' => [$faint, fn ($w) => magickenhanceimage($w),
         fn ($w) => grey_of($w, 3, 3) < 0.53 && grey_of($w, 3, 3) > 0.502],
     'enhance of a picture under 5 x 5: FALSE, unchanged' => [['5555', '5555'], fn ($w) => magickenhanceimage($w),
         fn ($w) => near(rgb_of($w, 1, 1), [0.549, 0.549, 0.549])],
@@ -152,8 +152,8 @@ charcoal: flat areas white, the edge drawn dark      true
 emboss: flat areas mid grey, the edge in relief      true
 -- one radius
 edge: only the edge lights up                        true
-median filter of radius 3: a lone speck goes         true
-oil paint: a lone speck goes                         true
+median filter of radius 3: a lone dot goes           true
+oil paint: a lone dot goes                           true
 reduce noise: a textured patch flattens              true
 spread: pixels beside the edge move, far ones stay   true
 -- one amount
@@ -166,8 +166,8 @@ swirl: pixels near the middle turn about it          true
 -- other arguments
 wave of amplitude 2: the picture grows by 4 rows     true
 shadow of sigma 1: a translucent picture 4 larger    true
-despeckle: a lone speck fades                        true
-enhance: a faint speck is drawn to its surroundings  true
+despeckle: a lone dot fades                          true
+enhance: a faint dot is drawn to its surroundings    true
 enhance of a picture under 5 x 5: FALSE, unchanged   false
 gaussian noise: a flat picture turns grainy          true
 sepia tone: grey turns brown                         true
@@ -200,4 +200,4 @@ bool(false)
 bool(false)
 bool(true)
 bool(false)
-string(%d) "%scontains no images%s"
+string(%d) "%Scontains no images%s"
