@@ -11,7 +11,7 @@ constexpr char black_threshold_usage[] = "%s(): error in function call: function
 constexpr char white_threshold_usage[] = "%s(): error in function call: function requires a MagickWand resource and a "
 	"threshold color PixelWand resource (or ImageMagick color string)";
 
-/* The window of an adaptive threshold is an area around every pixel, a count of pixels. */
+/* The window of an adaptive threshold, in pixels each way: the library slides sums over it, so it costs as a line does. */
 template <const char *Name>
 using Window = Extent<Name, line_kernel_bound, Truncated>;
 

@@ -18,7 +18,11 @@ using LineSigma = Extent<sigma_name, line_kernel_bound>;
 using AreaRadius = Extent<radius_name, area_kernel_bound>;
 using AreaSigma = Extent<sigma_name, area_kernel_bound>;
 
-/* The samples of a rotational blur lie symmetrically about each pixel: only the angle's size counts. */
+/*
+ * A rotational blur spreads its samples evenly over an arc centred on each pixel, so only the angle's
+ * size counts; for a negative angle the library miscounts them (none, too few, or a step of 0 that
+ * never ends).
+ */
 using BlurAngle = Magnitude<angle_name, full_turn>;
 
 /*
