@@ -122,6 +122,45 @@ struct ListIndex : Double {
 	static size_t pass(slot value) { return truncate_to_index(value); }
 };
 
+/*
+ * "d" for a size that sets the library's work for every pixel (a kernel's radius or sigma, a window,
+ * a blur's angle), of the kind A: a finite number no larger in magnitude than Bound(), tested before
+ * the handles. Past the bound one call runs for minutes or never returns: a blur's sigma of 1e308
+ * searches a kernel width for minutes, an infinite sigma makes an emboss loop for ever.
+ */
+template <const char *Name, double (*Bound)(), class A = Double>
+struct Bounded : A {
+	static bool before(double &value)
+	{
+		if (!(std::fabs(value) <= Bound())) {
+			reportf("%s(): value of %s argument (%g) was invalid. It must match \"-%0.0f <= %s <= %0.0f\"", Name, value, Bound(),
+				Name, Bound());
+			return false;
+		}
+		return true;
+	}
+};
+
+/* The same for a call whose result does not depend on the sign: handed over as its magnitude. */
+template <const char *Name, double (*Bound)()>
+struct Magnitude : Bounded<Name, Bound> {
+	static double pass(double value) { return std::fabs(value); }
+};
+
+/*
+ * The bounds: a kernel applied along a line costs its width for every pixel, one over an area its
+ * width squared; a rotational blur beyond a full turn only adds samples.
+ */
+inline double line_kernel_bound() { return 1000.0; }
+inline double area_kernel_bound() { return 100.0; }
+inline double full_turn() { return 360.0; }
+
+inline constexpr char radius_name[] = "radius";
+inline constexpr char sigma_name[] = "sigma";
+inline constexpr char angle_name[] = "angle";
+inline constexpr char width_name[] = "width";
+inline constexpr char height_name[] = "height";
+
 /* "l" */
 struct Long : Scalar<zend_long, int_type> {};
 
@@ -207,6 +246,17 @@ struct Blob : NonEmptyString {
 /* "s" of any bytes as Blob, one of several strings tested together. */
 struct BlobOfSeveral : NonEmptyStrings {
 	static std::pair<const void *, size_t> pass(slot value) { return Blob::pass(value); }
+};
+
+/* "s" of any bytes, handed over as its bytes and its length; empty (or left out) as no bytes at all. */
+struct BlobOrNull : String {
+	static std::pair<const void *, size_t> pass(slot value)
+	{
+		if (length(value) == 0) {
+			return {nullptr, 0};
+		}
+		return {ZSTR_VAL(value), ZSTR_LEN(value)};
+	}
 };
 
 /* "a" */

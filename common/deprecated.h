@@ -47,6 +47,23 @@ inline MagickBooleanType MagickPaintTransparentImage(MagickWand *wand, const Pix
 	return ::MagickPaintTransparentImage(wand, target, alpha, fuzz);
 }
 
+/* filters and colour operations */
+inline MagickBooleanType MagickRadialBlurImage(MagickWand *wand, double angle) { return ::MagickRadialBlurImage(wand, angle); }
+inline MagickBooleanType MagickRadialBlurImageChannel(MagickWand *wand, ChannelType channel, double angle)
+{
+	return ::MagickRadialBlurImageChannel(wand, channel, angle);
+}
+inline MagickBooleanType MagickMedianFilterImage(MagickWand *wand, double radius) { return ::MagickMedianFilterImage(wand, radius); }
+inline MagickBooleanType MagickReduceNoiseImage(MagickWand *wand, double radius) { return ::MagickReduceNoiseImage(wand, radius); }
+inline MagickBooleanType MagickMapImage(MagickWand *wand, const MagickWand *map, MagickBooleanType dither)
+{
+	return ::MagickMapImage(wand, map, dither);
+}
+inline MagickBooleanType MagickRecolorImage(MagickWand *wand, size_t order, const double *matrix)
+{
+	return ::MagickRecolorImage(wand, order, matrix);
+}
+
 #pragma GCC diagnostic pop
 
 }

@@ -101,6 +101,18 @@ void deliver_text(zval *return_value, Primary primary, const char *text)
 	}
 }
 
+/* Bytes of a known length, released once copied; when there are none, as for a text. */
+template <class Primary>
+void deliver_bytes(zval *return_value, Primary primary, unsigned char *bytes, size_t length)
+{
+	if (bytes == nullptr) {
+		deliver_text(return_value, primary, nullptr);
+		return;
+	}
+	RETVAL_STRINGL(reinterpret_cast<const char *>(bytes), length);
+	MagickRelinquishMemory(bytes);
+}
+
 /* The return conventions, chosen by the type of the library's result. */
 template <class Primary, class R>
 void deliver(zval *return_value, Primary primary, R result)
@@ -208,6 +220,18 @@ private:
  */
 template <auto Call, class Outs, class... Args>
 inline constexpr auto wrap_filled = filled_getter<Call, Outs, Args...>::handler;
+
+/* One library call that hands out bytes, their length written to its last parameter. */
+template <auto Call, class... Args>
+void wrap_bytes(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Args...> arguments;
+	if (arguments.take(execute_data)) {
+		size_t length = 0;
+		unsigned char *bytes = arguments.apply([&length](auto... values) { return Call(values..., &length); });
+		deliver_bytes(return_value, arguments.primary(), bytes, length);
+	}
+}
 
 /* The plain call, or with a channel (the last argument, -1 for none) its channel variant. */
 template <auto Plain, auto Channeled>

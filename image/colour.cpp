@@ -6,12 +6,42 @@ namespace {
 
 constexpr char tint_usage[] = "%s(): error in function call: function requires a MagickWand resource and a tint color "
 	"PixelWand resource (or ImageMagick color string)";
+constexpr char black_threshold_usage[] = "%s(): error in function call: function requires a MagickWand resource, a "
+	"threshold color PixelWand resource (or ImageMagick color string)";
+constexpr char white_threshold_usage[] = "%s(): error in function call: function requires a MagickWand resource and a "
+	"threshold color PixelWand resource (or ImageMagick color string)";
+
+/* The window of an adaptive threshold, in pixels each way: the library slides sums over it, so it costs as a line does. */
+template <const char *Name>
+using Window = Bounded<Name, line_kernel_bound, Truncated>;
 
 }
 
 extern const zend_function_entry colour_functions[] = {
+	QL_FE("magickadaptivethresholdimage", wrap<MagickAdaptiveThresholdImage, Wand, Window<width_name>, Window<height_name>, Long>),
+	QL_FE("magickblackthresholdimage", wrap_counted<MagickBlackThresholdImage, black_threshold_usage, MagickWand, AColour>),
+	QL_FE("magickwhitethresholdimage", wrap_counted<MagickWhiteThresholdImage, white_threshold_usage, MagickWand, AColour>),
+	QL_FE("magickthresholdimage", wrap<channel_variant<MagickThresholdImage, MagickThresholdImageChannel>{}, Wand, Double, Channel>),
 	QL_FE("magickcolorizeimage", wrap_counted<MagickColorizeImage, tint_usage, MagickWand, AColour, AColour>),
 	QL_FE("magicktintimage", wrap_counted<MagickTintImage, tint_usage, MagickWand, AColour, AColour>),
+	QL_FE("magickcontrastimage", wrap<MagickContrastImage, Wand, Optional<Bool>>),
+	QL_FE("magickcyclecolormapimage", wrap<MagickCycleColormapImage, Wand, Long>),
+	QL_FE("magickequalizeimage", wrap<MagickEqualizeImage, Wand>),
+	QL_FE("magickevaluateimage", wrap<channel_variant<MagickEvaluateImage, MagickEvaluateImageChannel>{}, Wand,
+		Enum<MagickEvaluateOperator>, Double, Channel>),
+	QL_FE("magickgammaimage", wrap<channel_variant<MagickGammaImage, MagickGammaImageChannel>{}, Wand, Double, Channel>),
+	QL_FE("magicklevelimage", wrap<channel_variant<MagickLevelImage, MagickLevelImageChannel>{}, Wand, Double, Double, Double, Channel>),
+	QL_FE("magickmapimage", wrap<deprecated::MagickMapImage, Wand, Wand, Optional<Bool>>),
+	QL_FE("magickmodulateimage", wrap<MagickModulateImage, Wand, Double, Double, Double>),
+	QL_FE("magicknegateimage", wrap<channel_variant<MagickNegateImage, MagickNegateImageChannel>{}, Wand, Optional<Bool>, Channel>),
+	QL_FE("magicknormalizeimage", wrap<MagickNormalizeImage, Wand>),
+	QL_FE("magickposterizeimage", wrap<MagickPosterizeImage, Wand, Truncated, Optional<Bool>>),
+	QL_FE("magickquantizeimage", wrap<MagickQuantizeImage, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
+	QL_FE("magickquantizeimages", wrap<MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
+	QL_FE("magickrecolorimage", wrap<deprecated::MagickRecolorImage, Wand, Kernel>),
+	QL_FE("magickseparateimagechannel", wrap<MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
+	QL_FE("magickclipimage", wrap<MagickClipImage, Wand>),
+	QL_FE("magickclippathimage", wrap<MagickClipImagePath, Wand, NonEmptyString, Bool>),
 	ZEND_FE_END
 };
 

@@ -1,11 +1,94 @@
 /* Filters and effects on the current image. */
 #include "common/handlers.h"
 
+#include <cctype>
+#include <strings.h>
+
 namespace quillet {
+namespace {
+
+constexpr char threshold_message[] = "%s(): value of threshold argument (%0.0f) was invalid. Threshold value must match "
+	"\"0 <= threshold <= %0.0f\"";
+
+using Threshold = InRange<quantum_bound, threshold_message>;
+
+/* Kernels applied along a line, and kernels applied over an area. */
+using LineRadius = Bounded<radius_name, line_kernel_bound>;
+using LineSigma = Bounded<sigma_name, line_kernel_bound>;
+using AreaRadius = Bounded<radius_name, area_kernel_bound>;
+using AreaSigma = Bounded<sigma_name, area_kernel_bound>;
+
+/*
+ * A rotational blur spreads its samples evenly over an arc centred on each pixel, so only the angle's
+ * size counts; for a negative angle the library miscounts them (none, too few, or a step of 0 that
+ * never ends).
+ */
+using BlurAngle = Magnitude<angle_name, full_turn>;
+
+/*
+ * An expression, refused when it holds a loop (do, for, while): the library evaluates a loop until
+ * its condition fails, with no bound, so one call could run for ever. The library takes any name
+ * that begins with a loop's name, in any case, as that loop. An expression that names a file
+ * ("@name") is refused too: the library would read it past the file-access policy, unseen.
+ */
+struct Expression : NonEmptyString {
+	static bool before(slot &value)
+	{
+		if (!NonEmptyString::before(value)) {
+			return false;
+		}
+		const char *text = ZSTR_VAL(value);
+		if (text[0] == '@') {
+			report("an expression read from a file (\"@name\") is not accepted; pass the expression itself");
+			return false;
+		}
+		for (size_t at = 0; at < ZSTR_LEN(value); at++) {
+			if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_' || text[at - 1] == '.')) {
+				continue;
+			}
+			if (strncasecmp(text + at, "do", 2) == 0 || strncasecmp(text + at, "for", 3) == 0 || strncasecmp(text + at, "while", 5) == 0) {
+				report("the expression holds a loop (do, for or while), which may never end; loops are not accepted");
+				return false;
+			}
+		}
+		return true;
+	}
+};
+
+}
 
 extern const zend_function_entry effect_functions[] = {
-	QL_FE("magickblurimage", wrap<channel_variant<MagickBlurImage, MagickBlurImageChannel>{}, Wand, Double, Double, Channel>),
+	QL_FE("magickblurimage", wrap<channel_variant<MagickBlurImage, MagickBlurImageChannel>{}, Wand, LineRadius, LineSigma, Channel>),
+	QL_FE("magickgaussianblurimage",
+		wrap<channel_variant<MagickGaussianBlurImage, MagickGaussianBlurImageChannel>{}, Wand, AreaRadius, AreaSigma, Channel>),
+	QL_FE("magicksharpenimage",
+		wrap<channel_variant<MagickSharpenImage, MagickSharpenImageChannel>{}, Wand, AreaRadius, AreaSigma, Channel>),
+	QL_FE("magickunsharpmaskimage", wrap<channel_variant<MagickUnsharpMaskImage, MagickUnsharpMaskImageChannel>{}, Wand, LineRadius,
+		LineSigma, Double, Double, Channel>),
+	QL_FE("magickradialblurimage",
+		wrap<channel_variant<deprecated::MagickRadialBlurImage, deprecated::MagickRadialBlurImageChannel>{}, Wand, BlurAngle, Channel>),
+	QL_FE("magickmotionblurimage", wrap<MagickMotionBlurImage, Wand, LineRadius, LineSigma, Double>),
+	QL_FE("magickcharcoalimage", wrap<MagickCharcoalImage, Wand, AreaRadius, AreaSigma>),
+	QL_FE("magickembossimage", wrap<MagickEmbossImage, Wand, AreaRadius, AreaSigma>),
+	QL_FE("magickedgeimage", wrap<MagickEdgeImage, Wand, AreaRadius>),
+	QL_FE("magickmedianfilterimage", wrap<deprecated::MagickMedianFilterImage, Wand, AreaRadius>),
+	QL_FE("magickoilpaintimage", wrap<MagickOilPaintImage, Wand, AreaRadius>),
+	QL_FE("magickreducenoiseimage", wrap<deprecated::MagickReduceNoiseImage, Wand, AreaRadius>),
+	QL_FE("magickspreadimage", wrap<MagickSpreadImage, Wand, Double>),
+	QL_FE("magickimplodeimage", wrap<MagickImplodeImage, Wand, Double>),
+	QL_FE("magickswirlimage", wrap<MagickSwirlImage, Wand, Double>),
+	QL_FE("magickwaveimage", wrap<MagickWaveImage, Wand, Double, Double>),
+	QL_FE("magickshadowimage", wrap<MagickShadowImage, Wand, Double, AreaSigma, Long, Long>),
+	QL_FE("magickdespeckleimage", wrap<MagickDespeckleImage, Wand>),
+	QL_FE("magickenhanceimage", wrap<MagickEnhanceImage, Wand>),
+	QL_FE("magickaddnoiseimage", wrap<MagickAddNoiseImage, Wand, Enum<NoiseType, Phase::after>>),
+	QL_FE("magicksepiatoneimage", wrap<MagickSepiaToneImage, Wand, Threshold>),
+	QL_FE("magicksolarizeimage", wrap<MagickSolarizeImage, Wand, Threshold>),
 	QL_FE("magickconvolveimage", wrap<channel_variant<MagickConvolveImage, MagickConvolveImageChannel>{}, Wand, Kernel, Channel>),
+	QL_FE("magickfximage", wrap<channel_variant<MagickFxImage, MagickFxImageChannel>{}, Wand, Expression, Channel>),
+	QL_FE("magicksteganoimage", wrap<MagickSteganoImage, Wand, Wand, Long>),
+	QL_FE("magickstereoimage", wrap<MagickStereoImage, Wand, Wand>),
+	QL_FE("magickpreviewimages", wrap<MagickPreviewImages, Wand, Enum<PreviewType>>),
 	ZEND_FE_END
 };
 

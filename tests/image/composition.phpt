@@ -2,7 +2,6 @@
 Composition: composites put the source at the offset, textures tile, comparisons measure, montages lay out, labels and comments are kept; the refusals
 --FILE--
 <?php
-require __DIR__ . '/../quillet.inc';
 require __DIR__ . '/pictures.inc';
 
 echo "-- composite: the source's colours at the offset, the rest untouched\n";

@@ -2,7 +2,6 @@
 Flood fills change the connected region and nothing else; colour replacements change the target colour; usage, colours and channels
 --FILE--
 <?php
-require __DIR__ . '/../quillet.inc';
 require __DIR__ . '/pictures.inc';
 
 /* A ring of black with a white centre, in white with a red pixel outside it. */
