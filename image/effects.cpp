@@ -1,8 +1,6 @@
 /* Filters and effects on the current image. */
+#include "common/expressions.h"
 #include "common/handlers.h"
-
-#include <cctype>
-#include <strings.h>
 
 namespace quillet {
 namespace {
@@ -25,31 +23,16 @@ using AreaSigma = Bounded<sigma_name, area_kernel_bound>;
  */
 using BlurAngle = Magnitude<angle_name, full_turn>;
 
-/*
- * An expression, refused when it holds a loop (do, for, while): the library evaluates a loop until
- * its condition fails, with no bound, so one call could run for ever. The library takes any name
- * that begins with a loop's name, in any case, as that loop. An expression that names a file
- * ("@name") is refused too: the library would read it past the file-access policy, unseen.
- */
+/* An expression the library may evaluate (see expression_refusal). */
 struct Expression : NonEmptyString {
 	static bool before(slot &value)
 	{
 		if (!NonEmptyString::before(value)) {
 			return false;
 		}
-		const char *text = ZSTR_VAL(value);
-		if (text[0] == '@') {
-			report("an expression read from a file (\"@name\") is not accepted; pass the expression itself");
+		if (const char *refusal = expression_refusal(ZSTR_VAL(value))) {
+			report(refusal);
 			return false;
-		}
-		for (size_t at = 0; at < ZSTR_LEN(value); at++) {
-			if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_' || text[at - 1] == '.')) {
-				continue;
-			}
-			if (strncasecmp(text + at, "do", 2) == 0 || strncasecmp(text + at, "for", 3) == 0 || strncasecmp(text + at, "while", 5) == 0) {
-				report("the expression holds a loop (do, for or while), which may never end; loops are not accepted");
-				return false;
-			}
 		}
 		return true;
 	}

@@ -1,8 +1,8 @@
 /* Colours, chromaticities, profiles, properties and options of the current image of a MagickWand. */
+#include "common/expressions.h"
 #include "common/handlers.h"
 
-#include <cctype>
-#include <string_view>
+#include <cstring>
 #include <strings.h>
 
 namespace quillet {
@@ -21,8 +21,7 @@ constexpr char colormap_usage[] = QL_COLOUR_USAGE(", the image colormap offset, 
  * Property names that the library answers by evaluating an expression on the image: "fx:", "pixel:"
  * or "hex:" and the expression. It keeps each answer as a property of that name; an "fx:" one is
  * evaluated and replaced again whenever it is read, so a writer that lists the properties (MIFF,
- * PNG) reads freed memory over it. A loop (while, do, for) may never end, as its assignments have
- * no effect here; an expression that begins with "@" is read from a file the file policy never saw.
+ * PNG) reads freed memory over it. One the library must not evaluate (expression_refusal) answers "".
  */
 enum class Expression { none, replaced, kept };
 
@@ -37,33 +36,6 @@ Expression expression_of(const char *name)
 	return Expression::none;
 }
 
-bool may_not_end(const char *name)
-{
-	const char *expression = std::strchr(name, ':') + 1;
-	/* the library leaves spaces out of an expression; any white space is left out here */
-	char word[6] = "     ";
-	bool first = true;
-	for (const char *at = expression; *at != '\0'; at++) {
-		unsigned char c = static_cast<unsigned char>(*at);
-		if (std::isspace(c)) {
-			continue;
-		}
-		if (c == '@' && first) {
-			return true;
-		}
-		if (c == '(') {
-			std::string_view before(word, 5);
-			if (before.ends_with("while") || before.ends_with("do") || before.ends_with("for")) {
-				return true;
-			}
-		}
-		std::memmove(word, word + 1, 4);
-		word[4] = static_cast<char>(std::tolower(c));
-		first = false;
-	}
-	return false;
-}
-
 /* A property's text, "" when there is none: these getters never answer FALSE. */
 template <auto Getter>
 void property_text(INTERNAL_FUNCTION_PARAMETERS)
@@ -75,7 +47,7 @@ void property_text(INTERNAL_FUNCTION_PARAMETERS)
 	auto [wand, name] = arguments.values();
 	Expression expression = expression_of(name);
 	if (expression != Expression::none) {
-		if (may_not_end(name)) {
+		if (expression_refusal(std::strchr(name, ':') + 1) != nullptr) {
 			RETURN_EMPTY_STRING();
 		}
 		/* an error left on the image by an earlier step would make the evaluation fail */
@@ -100,24 +72,6 @@ MagickBooleanType set_property(MagickWand *wand, const char *name, const char *v
 	return MagickSetImageProperty(wand, name, value);
 }
 
-/* The profile's bytes, NUL bytes included; "" or FALSE when the image has none. */
-void magickgetimageprofile(INTERNAL_FUNCTION_PARAMETERS)
-{
-	Arguments<Wand, NonEmptyString> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	auto [wand, name] = arguments.values();
-	size_t length = 0;
-	unsigned char *profile = MagickGetImageProfile(wand, name, &length);
-	if (profile == nullptr) {
-		deliver_text(return_value, wand, nullptr);
-		return;
-	}
-	RETVAL_STRINGL(reinterpret_cast<const char *>(profile), length);
-	MagickRelinquishMemory(profile);
-}
-
 }
 
 extern const zend_function_entry image_colour_functions[] = {
@@ -137,7 +91,7 @@ extern const zend_function_entry image_colour_functions[] = {
 	QL_FE("magicksetimagegreenprimary", wrap<MagickSetImageGreenPrimary, Wand, Double, Double>),
 	QL_FE("magicksetimageredprimary", wrap<MagickSetImageRedPrimary, Wand, Double, Double>),
 	QL_FE("magicksetimagewhitepoint", wrap<MagickSetImageWhitePoint, Wand, Double, Double>),
-	QL_FE("magickgetimageprofile", magickgetimageprofile),
+	QL_FE("magickgetimageprofile", wrap_bytes<MagickGetImageProfile, Wand, NonEmptyString>),
 	QL_FE("magicksetimageprofile", wrap<MagickSetImageProfile, Wand, NonEmptyStrings, BlobOfSeveral>),
 	QL_FE("magickgetimageproperty", property_text<MagickGetImageProperty>),
 	QL_FE("magicksetimageproperty", wrap<set_property, Wand, NonEmptyString, StringOrNull>),

@@ -267,7 +267,8 @@ magickradialblurimage angle at -360 and 360: true true
 null
 '@%seffect_arguments.php': [256] magickfximage(): an expression read from a file ("@name") is not accepted; pass the expression itself
 null
-' @x': false
+' @x': [256] magickfximage(): an expression read from a file ("@name") is not accepted; pass the expression itself
+null
 'p{while(1,1),0}': [256] magickfximage(): the expression holds a loop (do, for or while), which may never end; loops are not accepted
 null
 '~WHILE(1,1)': [256] magickfximage(): the expression holds a loop (do, for or while), which may never end; loops are not accepted
