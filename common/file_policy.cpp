@@ -1,4 +1,5 @@
 #include "common/file_policy.h"
+#include "common/tiff_check.h"
 
 #include <cctype>
 #include <cstring>
@@ -71,9 +72,12 @@ bool suffixes_allowed(const char *path)
 	return true;
 }
 
-/* The coder the library settles on for a read, starting from the wand's format, as it does itself. */
-template <class Describe>
-bool read_coder_allowed(MagickWand *wand, Describe describe)
+/*
+ * The coder the library settles on for a read, starting from the wand's format, as it does itself;
+ * Decoded says whether that coder may decode the image at hand.
+ */
+template <class Describe, class Decoded>
+bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 {
 	char *wand_format = MagickGetFormat(wand);
 	bool allowed = wand_format == nullptr || !is_refused_coder(wand_format);
@@ -87,7 +91,7 @@ bool read_coder_allowed(MagickWand *wand, Describe describe)
 	if (allowed) {
 		ExceptionInfo *exception = AcquireExceptionInfo();
 		describe(info, exception);
-		allowed = !is_refused_coder(info->magick);
+		allowed = !is_refused_coder(info->magick) && decoded(info->magick);
 		DestroyExceptionInfo(exception);
 	}
 	DestroyImageInfo(info);
@@ -144,13 +148,21 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	return true;
 }
 
-bool check_read_coder(MagickWand *wand, const char *library_name, const char *shown, Deferred &errors)
+constexpr char unsafe_tiff[] = "it is a TIFF palette image with extra samples (such as alpha), which the library cannot decode safely";
+
+bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
 {
+	bool safe = true;
 	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
 		SetImageInfo(info, 0, exception);
+	}, [path, &safe](const char *coder) {
+		safe = !is_tiff_coder(coder) || !tiff_file_is_unsafe(path);
+		return safe;
 	});
-	if (!allowed) {
+	if (!safe) {
+		errors.format("%s(): PHP cannot read %s; %s", shown, unsafe_tiff);
+	} else if (!allowed) {
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
 	}
 	return allowed;
@@ -160,17 +172,23 @@ bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferre
 {
 	/* the wand's file name takes part: a prefix in it ("mvg:x") chooses the coder as for a file */
 	char *wand_name = MagickGetFilename(wand);
+	bool safe = true;
 	bool allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
 		if (wand_name != nullptr) {
 			CopyMagickString(info->filename, wand_name, MaxTextExtent);
 		}
 		SetImageInfoBlob(info, blob, length);
 		SetImageInfo(info, 0, exception);
+	}, [blob, length, &safe](const char *coder) {
+		safe = !is_tiff_coder(coder) || !tiff_blob_is_unsafe(blob, length);
+		return safe;
 	});
 	if (wand_name != nullptr) {
 		MagickRelinquishMemory(wand_name);
 	}
-	if (!allowed) {
+	if (!safe) {
+		errors.format("%s(): PHP cannot read the supplied BLOB argument; %s", unsafe_tiff);
+	} else if (!allowed) {
 		errors.format("%s(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick "
 		              "pseudo-format");
 	}

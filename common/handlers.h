@@ -371,7 +371,7 @@ void with_readable_file(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	if constexpr (std::is_same_v<W, MagickWand>) {
 		Deferred refusal;
-		if (!check_read_coder(wand, resolved.path, name, refusal)) {
+		if (!check_read_coder(wand, resolved.path, resolved.path, name, refusal)) {
 			RETVAL_FALSE;
 			refusal.raise();
 			return;

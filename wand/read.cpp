@@ -55,7 +55,7 @@ void forget_expression_properties(MagickWand *wand)
 bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 {
 	ReadName target;
-	if (!check_read_name(name, target, errors) || !check_read_coder(wand, target.for_library(), name, errors)) {
+	if (!check_read_name(name, target, errors) || !check_read_coder(wand, target.for_library(), target.resolved.path, name, errors)) {
 		return false;
 	}
 	if (!target.prefixed()) {
