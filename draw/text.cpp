@@ -101,6 +101,10 @@ void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [wand, description] = arguments.values();
+	/* text without a single tag: the library fails ("root tag missing") and loses what it parsed */
+	if (std::strchr(description, '<') == nullptr) {
+		RETURN_FALSE;
+	}
 	std::string rewritten;
 	bool rewrite = without_zero_dash(description, rewritten);
 	RETVAL_BOOL(DrawSetVectorGraphics(wand, rewrite ? rewritten.c_str() : description) == MagickTrue);
