@@ -80,6 +80,40 @@ void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
 	errors.raise();
 }
 
+/*
+ * A crop that cuts the image into several tiles, then a resize of them: the library resizes the
+ * first tile only and loses the others (with their memory). The crop comes first here, then each
+ * tile is resized on its own, so every tile is kept.
+ */
+MagickWand *transform_image(MagickWand *wand, const char *crop, const char *geometry)
+{
+	if (crop == nullptr || geometry == nullptr) {
+		return MagickTransformImage(wand, crop, geometry);
+	}
+	MagickWand *tiles = MagickTransformImage(wand, crop, nullptr);
+	if (tiles == nullptr || MagickGetNumberImages(tiles) < 2) {
+		MagickWand *transformed = tiles != nullptr ? MagickTransformImage(tiles, nullptr, geometry) : nullptr;
+		if (tiles != nullptr) {
+			DestroyMagickWand(tiles);
+		}
+		return transformed;
+	}
+	MagickWand *transformed = NewMagickWand();
+	MagickResetIterator(tiles);
+	while (MagickNextImage(tiles) == MagickTrue) {
+		MagickWand *tile = MagickTransformImage(tiles, nullptr, geometry);
+		if (tile == nullptr) {
+			DestroyMagickWand(transformed);
+			transformed = nullptr;
+			break;
+		}
+		MagickAddImage(transformed, tile);
+		DestroyMagickWand(tile);
+	}
+	DestroyMagickWand(tiles);
+	return transformed;
+}
+
 /* Crops or resizes by geometry strings into a new wand; at least one of them must say something. */
 void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -94,7 +128,7 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	if (MagickWand *wand = take_wand<MagickWand>(handle)) {
-		deliver_new_wand(return_value, MagickTransformImage(wand, crop, geometry));
+		deliver_new_wand(return_value, transform_image(wand, crop, geometry));
 	}
 }
 
