@@ -2,6 +2,8 @@
 Fatal errors in a long-lived process: a thousand requests that each end on an E_USER_ERROR leave its memory flat
 --SKIPIF--
 <?php
+// valgrind follows the workers too, and their resident memory is then its own
+if (getenv('USE_ZEND_ALLOC') === '0') die('skip the suite runs under valgrind');
 require __DIR__ . '/../fpm.inc';
 if (fpm_binary() === null) die('skip php-fpm is not installed');
 ?>

@@ -2,6 +2,8 @@
 The web example in a real browser: every picture sent with magickdisplayimage decodes at the size the script made it
 --SKIPIF--
 <?php
+// under valgrind the browser would run under it too
+if (getenv('USE_ZEND_ALLOC') === '0') die('skip the suite runs under valgrind');
 require __DIR__ . '/browser.inc';
 if (chromium() === null) die('skip chromium is not installed');
 $profile = sys_get_temp_dir() . '/quillet-chromium-probe-' . getmypid();
