@@ -119,6 +119,30 @@ using Points = RequestBuffer<PointInfo>;
 bool convert_ordinate_array(HashTable *array, Points &points);
 
 /*
+ * A list of at most `count` values (no more than a PHP array can hold) written in place, slot after
+ * slot, with no hashing: put(index, slot) fills the slot and answers whether it did; false ends the
+ * list there. Returns the length of the list.
+ */
+template <class Put>
+size_t fill_list(zval *target, size_t count, Put &&put)
+{
+	array_init_size(target, static_cast<uint32_t>(count));
+	HashTable *list = Z_ARRVAL_P(target);
+	zend_hash_real_init_packed(list);
+	size_t at = 0;
+	ZEND_HASH_FILL_PACKED(list) {
+		for (; at < count; at++) {
+			zval value;
+			if (!put(at, &value)) {
+				break;
+			}
+			ZEND_HASH_FILL_ADD(&value);
+		}
+	} ZEND_HASH_FILL_END();
+	return at;
+}
+
+/*
  * A result array, filled value by value. A refused append stops the filling; the caller releases
  * what the library handed out and then calls finish(), which reports the refusal.
  */
