@@ -119,28 +119,31 @@ using Points = RequestBuffer<PointInfo>;
 bool convert_ordinate_array(HashTable *array, Points &points);
 
 /*
- * A list of at most `count` values (no more than a PHP array can hold) written in place, slot after
- * slot, with no hashing: put(index, slot) fills the slot and answers whether it did; false ends the
- * list there. Returns the length of the list.
+ * A list of up to `count` values (no more than a PHP array can hold) written in place, slot after
+ * slot, with no hashing; finish() says how many slots were written.
  */
-template <class Put>
-size_t fill_list(zval *target, size_t count, Put &&put)
-{
-	array_init_size(target, static_cast<uint32_t>(count));
-	HashTable *list = Z_ARRVAL_P(target);
-	zend_hash_real_init_packed(list);
-	size_t at = 0;
-	ZEND_HASH_FILL_PACKED(list) {
-		for (; at < count; at++) {
-			zval value;
-			if (!put(at, &value)) {
-				break;
-			}
-			ZEND_HASH_FILL_ADD(&value);
-		}
-	} ZEND_HASH_FILL_END();
-	return at;
-}
+class ListWriter {
+public:
+	ListWriter(zval *target, size_t count) : list_(nullptr)
+	{
+		array_init_size(target, static_cast<uint32_t>(count));
+		list_ = Z_ARRVAL_P(target);
+		zend_hash_real_init_packed(list_);
+	}
+
+	zval *slots() const { return list_->arPacked; }
+
+	void finish(size_t written)
+	{
+		list_->nNumUsed = static_cast<uint32_t>(written);
+		list_->nNumOfElements = static_cast<uint32_t>(written);
+		list_->nNextFreeElement = static_cast<zend_long>(written);
+		list_->nInternalPointer = 0;
+	}
+
+private:
+	HashTable *list_;
+};
 
 /*
  * A result array, filled value by value. A refused append stops the filling; the caller releases

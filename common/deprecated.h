@@ -15,6 +15,17 @@ namespace quillet::deprecated {
 inline ssize_t MagickGetImageIndex(MagickWand *wand) { return ::MagickGetImageIndex(wand); }
 inline MagickBooleanType MagickSetImageIndex(MagickWand *wand, ssize_t index) { return ::MagickSetImageIndex(wand, index); }
 
+inline MagickBooleanType MagickGetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, void *pixels)
+{
+	return ::MagickGetImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, const void *pixels)
+{
+	return ::MagickSetImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+
 #pragma GCC diagnostic pop
 
 }

@@ -107,18 +107,20 @@ size_t hand_out_iterator_row(IteratorRecord &record, PixelWand **wands, size_t c
 	}
 	/* the library fills the same wands for every row: they are checked once, until cleared */
 	bool checked = wands == record.checked;
+	ListWriter list(target, count);
+	zval *slot = list.slots();
 	size_t at = 0;
-	fill_list(target, count, [&](size_t, zval *slot) {
+	for (; at < count; at++) {
 		PixelWand *wand = wands[at];
 		if (wand == nullptr || (!checked && !WandKind<PixelWand>::is(wand))) {
-			return false;
+			break;
 		}
 		zend_resource *row = zend_register_resource(wand, le_PixelIteratorPixelWand);
 		GC_ADDREF(row);
-		record.rows[at++] = row;
-		ZVAL_RES(slot, row);
-		return true;
-	});
+		record.rows[at] = row;
+		ZVAL_RES(&slot[at], row);
+	}
+	list.finish(at);
 	record.row_count = at;
 	if (at == count) {
 		record.checked = wands;

@@ -45,11 +45,14 @@ void report_lookup_failure(Lookup outcome, zval *arg);
 inline bool fetch_wand_resource(zval *arg, int kind, void **out)
 {
 	Lookup outcome = look_up_wand_resource(arg, kind, out);
-	if (outcome != Lookup::found) [[unlikely]] {
-		report_lookup_failure(outcome, arg);
-		return false;
+	if (outcome == Lookup::found) [[likely]] {
+		return true;
 	}
-	return true;
+	/* another kind is silent: an iterator row's PixelWand comes here on every call */
+	if (outcome != Lookup::other_kind) {
+		report_lookup_failure(outcome, arg);
+	}
+	return false;
 }
 
 /* Registers a new wand under a kind (nothing when ok is false); the target, if any, becomes the resource. */
