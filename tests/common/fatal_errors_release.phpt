@@ -17,6 +17,10 @@ $cases = [
     'channel refused after the kernel' => "magickconvolveimage(\$w, [1, 1, 1, 1, 1, 1, 1, 1, 1], 3);",
     'library failure after a read' => "magickreadimage(\$w, 'png:' . __DIR__ . '/missing.png');",
     'format unusable while writing' => "magickwriteimage(\$w, __DIR__ . '/x');",
+    // the warning of the last value, in the second band, runs the output handler, which destroys the wand
+    'wand gone while a list is constituted' => "\$GLOBALS['v'] = \$w; ob_start(function (\$b) { if (isset(\$GLOBALS['v'])) "
+        . "{ destroymagickwand(\$GLOBALS['v']); unset(\$GLOBALS['v']); } return \$b; }, 1); magickconstituteimage(\$w, 1000, 300, "
+        . "'R', QL_CharPixel, [...array_fill(0, 299999, 1), new stdClass()]);",
 ];
 $dir = scratch_dir();
 foreach ($cases as $label => $code) {
@@ -45,3 +49,4 @@ border unknown: fatal, nothing of the module lost
 channel refused after the kernel: fatal, nothing of the module lost
 library failure after a read: fatal, nothing of the module lost
 format unusable while writing: fatal, nothing of the module lost
+wand gone while a list is constituted: fatal, nothing of the module lost
