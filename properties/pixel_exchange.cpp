@@ -238,17 +238,29 @@ bool by_bands(size_t row_values, size_t height, Band &&band)
 	return moved;
 }
 
+/* The wand and the rectangle: the first five arguments of magickgetimagepixels and magicksetimagepixels. */
+struct Rectangle {
+	template <class Held>
+	explicit Rectangle(Held &arguments)
+		: wand(arguments.primary()), x(arguments.template slot<1>()), y(arguments.template slot<2>()),
+		  width(truncate_to_size(arguments.template slot<3>())), height(truncate_to_size(arguments.template slot<4>()))
+	{
+	}
+
+	MagickWand *wand;
+	zend_long x;
+	zend_long y;
+	size_t width;
+	size_t height;
+};
+
 void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand, Long, Long, Truncated, Truncated, PixelMap<Phase::before>, Long> arguments;
 	if (!arguments.take(execute_data)) {
 		return;
 	}
-	MagickWand *wand = arguments.primary();
-	zend_long x = arguments.slot<1>();
-	zend_long y = arguments.slot<2>();
-	size_t width = truncate_to_size(arguments.slot<3>());
-	size_t height = truncate_to_size(arguments.slot<4>());
+	auto [wand, x, y, width, height] = Rectangle(arguments);
 	zend_string *map = arguments.slot<5>();
 	zend_long storage = arguments.slot<6>();
 	double count = value_count(map, width, height);
@@ -398,11 +410,7 @@ void magicksetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 	if (!arguments.take(execute_data)) {
 		return;
 	}
-	MagickWand *wand = arguments.primary();
-	zend_long x = arguments.slot<1>();
-	zend_long y = arguments.slot<2>();
-	size_t width = truncate_to_size(arguments.slot<3>());
-	size_t height = truncate_to_size(arguments.slot<4>());
+	auto [wand, x, y, width, height] = Rectangle(arguments);
 	bool open = import_list<5>(return_value, arguments, width, height,
 		[&](size_t first, size_t rows, const char *map, StorageType storage, const void *pixels) {
 			return deprecated::MagickSetImagePixels(wand, x, y + static_cast<zend_long>(first), width, rows, map, storage,
