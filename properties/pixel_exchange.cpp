@@ -11,9 +11,6 @@
 #include <cstring>
 #include <type_traits>
 
-
-
-
 namespace quillet {
 namespace {
 
@@ -116,7 +113,7 @@ inline void put_value(zval *slot, T value)
 	}
 }
 
-/* Beyond 2^63 a double is a multiple of 2^11: its low 32 bits are its remainder by 2^32, exactly. */
+/* Out of a 64-bit integer's range, a double's low 32 bits are its remainder by 2^32, which fmod finds exactly. */
 template <class T>
 [[gnu::cold]] T low_bits_of_large(double value)
 {
