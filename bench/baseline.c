@@ -18,6 +18,8 @@
 
 static MagickWand *wand;
 static PixelWand *pixel;
+static unsigned char *pixels;
+static size_t columns, rows;
 static char **arguments;
 static volatile double sink;
 
@@ -44,6 +46,18 @@ static void new_pixel(void)
 
 static void nothing(void)
 {
+}
+
+/* The image's "RGB" CharPixel values, once. */
+static void read_pixels(void)
+{
+	read_input();
+	columns = MagickGetImageWidth(wand);
+	rows = MagickGetImageHeight(wand);
+	pixels = malloc(columns * rows * 3);
+	if (pixels == NULL || MagickExportImagePixels(wand, 0, 0, columns, rows, "RGB", CharPixel, pixels) != MagickTrue) {
+		fail("exporting the pixels");
+	}
 }
 
 static void count_loop(long count)
@@ -95,6 +109,39 @@ static void blob_loop(long count)
 	}
 }
 
+static void export_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		if (MagickExportImagePixels(wand, 0, 0, columns, rows, "RGB", CharPixel, pixels) != MagickTrue) {
+			fail("exporting");
+		}
+	}
+}
+
+static void import_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		if (MagickImportImagePixels(wand, 0, 0, columns, rows, "RGB", CharPixel, pixels) != MagickTrue) {
+			fail("importing");
+		}
+	}
+}
+
+static void iterate_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		PixelIterator *iterator = NewPixelIterator(wand);
+		PixelWand **row;
+		size_t width;
+		while ((row = PixelGetNextIteratorRow(iterator, &width)) != NULL) {
+			for (size_t x = 0; x < width; x++) {
+				sink = PixelGetRed(row[x]);
+			}
+		}
+		DestroyPixelIterator(iterator);
+	}
+}
+
 static const struct {
 	const char *name;
 	void (*setup)(void);
@@ -105,6 +152,9 @@ static const struct {
 	{"colour", new_pixel, colour_loop},
 	{"thumbnail", nothing, thumbnail_loop},
 	{"blob", read_input, blob_loop},
+	{"export", read_pixels, export_loop},
+	{"import", read_pixels, import_loop},
+	{"iterate", read_input, iterate_loop},
 };
 
 static double seconds(void)
@@ -133,7 +183,7 @@ static int usage(void)
 {
 	fprintf(stderr, "usage: baseline version\n"
 	                "       baseline make BIG.jpg MEDIUM.png SMALL.png\n"
-	                "       baseline count|width|colour|thumbnail|blob LIMIT COUNT [ARGUMENTS...]\n");
+	                "       baseline count|width|colour|thumbnail|blob|export|import|iterate LIMIT COUNT [ARGUMENTS...]\n");
 	return 2;
 }
 

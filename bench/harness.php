@@ -14,6 +14,9 @@
  *   colour COLOUR            a PixelWand set to COLOUR, its red channel read back
  *   thumbnail INPUT OUTPUT   read INPUT, resize to 300x200 (Lanczos, blur 1), write OUTPUT
  *   blob IMAGE               IMAGE encoded to a string in its own format
+ *   export IMAGE             IMAGE's pixels as a list of "RGB" CharPixel values
+ *   import IMAGE             that list imported into IMAGE again
+ *   iterate IMAGE            a PixelIterator over IMAGE, row by row, the red of every pixel read
  *   loop                     PHP's own loop, with nothing in it
  */
 

@@ -54,6 +54,39 @@ run_side([
 			}
 		};
 	},
+	'export' => function (string $image): Closure {
+		$imagick = read_imagick($image);
+		[$width, $height] = [$imagick->getImageWidth(), $imagick->getImageHeight()];
+		return function (int $count) use ($imagick, $width, $height): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick->exportImagePixels(0, 0, $width, $height, 'RGB', Imagick::PIXEL_CHAR);
+			}
+		};
+	},
+	'import' => function (string $image): Closure {
+		$imagick = read_imagick($image);
+		[$width, $height] = [$imagick->getImageWidth(), $imagick->getImageHeight()];
+		$pixels = $imagick->exportImagePixels(0, 0, $width, $height, 'RGB', Imagick::PIXEL_CHAR);
+		return function (int $count) use ($imagick, $width, $height, $pixels): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick->importImagePixels(0, 0, $width, $height, 'RGB', Imagick::PIXEL_CHAR, $pixels);
+			}
+		};
+	},
+	'iterate' => function (string $image): Closure {
+		$imagick = read_imagick($image);
+		return function (int $count) use ($imagick): void {
+			for ($i = 0; $i < $count; $i++) {
+				$iterator = $imagick->getPixelIterator();
+				while ($row = $iterator->getNextIteratorRow()) {
+					foreach ($row as $pixel) {
+						$pixel->getColorValue(Imagick::COLOR_RED);
+					}
+				}
+				$iterator->destroy();
+			}
+		};
+	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {
 	Imagick::setResourceLimit(Imagick::RESOURCETYPE_MEMORY, $limit);

@@ -7,6 +7,9 @@
  * difference of the counts, is the cost of one iteration, loop included and start-up excluded.
  * These runs go first, as many at once as there are cores.
  *
+ * Names of workloads on the command line (bench/run export iterate) measure those alone and
+ * leave docs/benchmarks.md as it is.
+ *
  * Times: then, one run after the other, each round runs every side once (in a rotating order);
  * a side's figure is the median, over the rounds, of its time divided by the C side's time in
  * the same round. The C side runs a second time in each round ("C again"): its figure shows how
@@ -44,8 +47,9 @@ function convert(int $limit, string ...$arguments): array
 
 /*
  * The workloads: "count" iterations make a timed run, "callgrind" are the two counts of the
- * instruction runs, "goal" is quillet's (on instructions per iteration or on time against C),
- * and "convert" is one iteration of the convert side, where it applies.
+ * instruction runs, "goal" is quillet's (on instructions per iteration, or against C's for the
+ * large workloads, and on time against C), and "convert" is one iteration of the convert side,
+ * where it applies.
  */
 function workloads(): array
 {
@@ -66,6 +70,12 @@ function workloads(): array
 		['title' => '4, 1000x1000 PNG to a blob', 'workload' => 'blob', 'arguments' => [MEDIUM_PNG],
 			'count' => 6, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
 			'convert' => convert(DEFAULT_LIMIT, MEDIUM_PNG, 'png:/dev/null')],
+		['title' => '5a, 1000x1000 "RGB" CharPixel to a PHP list', 'workload' => 'export', 'arguments' => [MEDIUM_PNG],
+			'count' => 30, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.8, 'time' => 20]],
+		['title' => '5b, that list into the image', 'workload' => 'import', 'arguments' => [MEDIUM_PNG],
+			'count' => 100, 'callgrind' => [1, 2], 'goal' => ['time' => 2.4]],
+		['title' => '5c, a PixelIterator reading every red', 'workload' => 'iterate', 'arguments' => [MEDIUM_PNG],
+			'count' => 10, 'callgrind' => [1, 2], 'goal' => ['time' => 8]],
 	];
 }
 
@@ -273,9 +283,10 @@ function instruction_row(array $row, array $counted): string
 	$cell = fn (?float $n) => $n === null ? 'pending'
 		: ($against ? sprintf('%.4f (%s)', $n / $counted['C'], $plus($n)) : sprintf('%.0f', $n));
 	$goal = $row['goal']['instructions'] ?? null;
+	$measured = $counted['quillet'] === null ? null : ($against ? $counted['quillet'] / $counted['C'] : $counted['quillet']);
 	return table_row([$row['title'], $against ? 'instructions against C' : 'instructions per iteration',
 		$against ? '1 (' . si_text($counted['C'], '') . ' per iteration)' : $cell($counted['C']), '–',
-		$cell($counted['imagick']), $cell($counted['quillet']), goal_text($goal, $counted['quillet']), '–']);
+		$cell($counted['imagick']), $cell($counted['quillet']), goal_text($goal, $measured), '–']);
 }
 
 function time_row_text(array $row, array $times): string
@@ -299,10 +310,9 @@ function limit_cost_row(array $default, array $raised): string
 }
 
 /* The table: rows of the same workload are timed in the same rounds. */
-function measure(): string
+function measure(array $rows): string
 {
-	$rows = workloads();
-	$instructions = count_instructions([...$rows, 'loop' => empty_loop()]);
+	$instructions = count_instructions($rows + ['loop' => empty_loop()]);
 	$empty = sprintf('%.0f', $instructions['loop']['quillet']);
 	$groups = [];
 	foreach ($rows as $key => $row) {
@@ -324,7 +334,7 @@ function measure(): string
 			$thumbnails[] = $times[$key];
 		}
 	}
-	return $table . limit_cost_row(...$thumbnails);
+	return $table . (count($thumbnails) == 2 ? limit_cost_row(...$thumbnails) : '');
 }
 
 function machine(): string
@@ -361,8 +371,17 @@ function counts(): string
 	return $lines;
 }
 
-$table = measure();
+$only = array_slice($argv, 1);
+$rows = array_filter(workloads(), fn ($row) => !$only || in_array($row['workload'], $only, true));
+if (!$rows) {
+	fwrite(STDERR, 'workloads: ' . implode(' ', array_unique(array_column(workloads(), 'workload'))) . "\n");
+	exit(2);
+}
+$table = measure($rows);
 echo $table;
+if ($only) {
+	exit(0);
+}
 $section = "<!-- results: written by bench/run -->\n"
 	. "Measured on:\n\n" . machine()
 	. "\n" . ROUNDS . " rounds of timed runs; iteration counts:\n\n" . counts()

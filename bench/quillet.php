@@ -54,6 +54,39 @@ run_side([
 			}
 		};
 	},
+	'export' => function (string $image): Closure {
+		$wand = read_wand($image);
+		[$width, $height] = [magickgetimagewidth($wand), magickgetimageheight($wand)];
+		return function (int $count) use ($wand, $width, $height): void {
+			for ($i = 0; $i < $count; $i++) {
+				magickgetimagepixels($wand, 0, 0, $width, $height, 'RGB', QL_CharPixel);
+			}
+		};
+	},
+	'import' => function (string $image): Closure {
+		$wand = read_wand($image);
+		[$width, $height] = [magickgetimagewidth($wand), magickgetimageheight($wand)];
+		$pixels = magickgetimagepixels($wand, 0, 0, $width, $height, 'RGB', QL_CharPixel);
+		return function (int $count) use ($wand, $width, $height, $pixels): void {
+			for ($i = 0; $i < $count; $i++) {
+				magicksetimagepixels($wand, 0, 0, $width, $height, 'RGB', QL_CharPixel, $pixels);
+			}
+		};
+	},
+	'iterate' => function (string $image): Closure {
+		$wand = read_wand($image);
+		return function (int $count) use ($wand): void {
+			for ($i = 0; $i < $count; $i++) {
+				$iterator = newpixeliterator($wand);
+				while ($row = pixelgetnextiteratorrow($iterator)) {
+					foreach ($row as $pixel) {
+						pixelgetred($pixel);
+					}
+				}
+				destroypixeliterator($iterator);
+			}
+		};
+	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {
 	/* start-up has set 8 MiB: only a raise is asked for */

@@ -155,6 +155,33 @@ using Points = RequestBuffer<PointInfo>;
 bool convert_ordinate_array(HashTable *array, Points &points);
 
 /*
+ * A list of up to `count` values (no more than a PHP array can hold) written in place, slot after
+ * slot, with no hashing; finish() says how many slots were written.
+ */
+class ListWriter {
+public:
+	ListWriter(zval *target, size_t count) : list_(nullptr)
+	{
+		array_init_size(target, static_cast<uint32_t>(count));
+		list_ = Z_ARRVAL_P(target);
+		zend_hash_real_init_packed(list_);
+	}
+
+	zval *slots() const { return list_->arPacked; }
+
+	void finish(size_t written)
+	{
+		list_->nNumUsed = static_cast<uint32_t>(written);
+		list_->nNumOfElements = static_cast<uint32_t>(written);
+		list_->nNextFreeElement = static_cast<zend_long>(written);
+		list_->nInternalPointer = 0;
+	}
+
+private:
+	HashTable *list_;
+};
+
+/*
  * A result array, filled value by value. A refused append stops the filling; the caller releases
  * what the library handed out and then calls finish(), which reports the refusal.
  */

@@ -64,6 +64,17 @@ inline MagickBooleanType MagickRecolorImage(MagickWand *wand, size_t order, cons
 	return ::MagickRecolorImage(wand, order, matrix);
 }
 
+inline MagickBooleanType MagickGetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, void *pixels)
+{
+	return ::MagickGetImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, const void *pixels)
+{
+	return ::MagickSetImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+
 #pragma GCC diagnostic pop
 
 }

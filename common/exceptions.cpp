@@ -43,7 +43,7 @@ void answer_generic(zval *return_value, W *wand)
 template <Query query, class W>
 void answer_checked(zval *return_value, zend_resource *res, const char *invalid)
 {
-	W *wand = static_cast<W *>(res->ptr);
+	W *wand = WandKind<W>::held(res->ptr);
 	if (!WandKind<W>::is(wand)) {
 		report(invalid);
 		return;

@@ -82,10 +82,11 @@ void deliver_new_wand(zval *return_value, W *wand)
 	if (wand == nullptr) {
 		RETURN_FALSE;
 	}
-	if (register_wand_resource(WandKind<W>::is(wand), wand, return_value, WandKind<W>::kind()) == nullptr) {
+	if (!WandKind<W>::is(wand)) {
 		WandKind<W>::destroy(wand);
 		RETURN_FALSE;
 	}
+	register_wand_resource(true, WandKind<W>::entry(wand), return_value, WandKind<W>::kind());
 }
 
 /* A text: a copy of it; when there is none, FALSE with an exception pending, else "". */

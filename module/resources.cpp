@@ -1,5 +1,5 @@
 #include "module/resources.h"
-#include "common/errors.h"
+#include "common/conversions.h"
 
 namespace quillet {
 
@@ -16,11 +16,30 @@ namespace {
 template <class W>
 void destroy_kind(zend_resource *res)
 {
-	W *wand = static_cast<W *>(res->ptr);
+	W *wand = res->ptr != nullptr ? WandKind<W>::held(res->ptr) : nullptr;
 	if (wand != nullptr && WandKind<W>::is(wand)) {
 		WandKind<W>::destroy(wand);
 		res->ptr = nullptr;
 	}
+}
+
+/* An iterator's rows are closed before the library frees their wands; the record goes with it. */
+template <>
+void destroy_kind<PixelIterator>(zend_resource *res)
+{
+	auto *record = static_cast<IteratorRecord *>(res->ptr);
+	if (record == nullptr) {
+		return;
+	}
+	close_iterator_rows(*record);
+	if (WandKind<PixelIterator>::is(record->iterator)) {
+		DestroyPixelIterator(record->iterator);
+	}
+	if (record->rows != nullptr) {
+		efree(record->rows);
+	}
+	efree(record);
+	res->ptr = nullptr;
 }
 
 /* Iterator rows belong to their PixelIterator, which frees them itself. */
@@ -59,6 +78,61 @@ void report_lookup_failure(Lookup outcome, zval *arg)
 	Deferred errors;
 	describe_lookup_failure(errors, outcome, arg);
 	errors.raise();
+}
+
+void *WandKind<PixelIterator>::entry(PixelIterator *iterator)
+{
+	auto *record = static_cast<IteratorRecord *>(emalloc(sizeof(IteratorRecord)));
+	*record = IteratorRecord{iterator, nullptr, 0, 0, nullptr};
+	return record;
+}
+
+void close_iterator_rows(IteratorRecord &record)
+{
+	for (size_t at = 0; at < record.row_count; at++) {
+		zend_resource *row = record.rows[at];
+		zend_list_close(row);
+		/* the record's own reference; the entry goes once the script holds none either */
+		zend_list_delete(row);
+	}
+	record.row_count = 0;
+}
+
+size_t hand_out_iterator_row(IteratorRecord &record, PixelWand **wands, size_t count, zval *target)
+{
+	close_iterator_rows(record);
+	if (record.row_capacity < count) {
+		record.rows = static_cast<zend_resource **>(safe_erealloc(record.rows, count, sizeof(zend_resource *), 0));
+		record.row_capacity = count;
+	}
+	/* the library fills the same wands for every row: they are checked once, until cleared */
+	bool checked = wands == record.checked;
+	ListWriter list(target, count);
+	zval *slot = list.slots();
+	size_t at = 0;
+	for (; at < count; at++) {
+		PixelWand *wand = wands[at];
+		if (wand == nullptr || (!checked && !WandKind<PixelWand>::is(wand))) {
+			break;
+		}
+		zend_resource *row = zend_register_resource(wand, le_PixelIteratorPixelWand);
+		GC_ADDREF(row);
+		record.rows[at] = row;
+		ZVAL_RES(&slot[at], row);
+	}
+	list.finish(at);
+	record.row_count = at;
+	if (at == count) {
+		record.checked = wands;
+	}
+	return at;
+}
+
+void clear_iterator(IteratorRecord &record)
+{
+	close_iterator_rows(record);
+	record.checked = nullptr;
+	ClearPixelIterator(record.iterator);
 }
 
 zend_resource *register_wand_resource(bool ok, void *wand, zval *target, int kind)

@@ -45,11 +45,14 @@ void report_lookup_failure(Lookup outcome, zval *arg);
 inline bool fetch_wand_resource(zval *arg, int kind, void **out)
 {
 	Lookup outcome = look_up_wand_resource(arg, kind, out);
-	if (outcome != Lookup::found) [[unlikely]] {
-		report_lookup_failure(outcome, arg);
-		return false;
+	if (outcome == Lookup::found) [[likely]] {
+		return true;
 	}
-	return true;
+	/* another kind is silent: an iterator row's PixelWand comes here on every call */
+	if (outcome != Lookup::other_kind) {
+		report_lookup_failure(outcome, arg);
+	}
+	return false;
 }
 
 /* Registers a new wand under a kind (nothing when ok is false); the target, if any, becomes the resource. */
@@ -76,7 +79,13 @@ inline void destroy_wand_resource(zval *arg)
 /* What the module needs to know of each wand type. */
 template <class W> struct WandKind;
 
-template <> struct WandKind<MagickWand> {
+/* Most resources hold their wand itself. */
+template <class W> struct HeldDirectly {
+	static void *entry(W *wand) { return wand; }
+	static W *held(void *entry) { return static_cast<W *>(entry); }
+};
+
+template <> struct WandKind<MagickWand> : HeldDirectly<MagickWand> {
 	static int kind() { return le_MagickWand; }
 	static constexpr const char *required = "function requires a MagickWand resource";
 	static constexpr const char *required_first = "function requires a MagickWand resource as its first argument";
@@ -87,7 +96,7 @@ template <> struct WandKind<MagickWand> {
 	static void destroy(MagickWand *wand) { DestroyMagickWand(wand); }
 };
 
-template <> struct WandKind<DrawingWand> {
+template <> struct WandKind<DrawingWand> : HeldDirectly<DrawingWand> {
 	static int kind() { return le_DrawingWand; }
 	static constexpr const char *required = "function requires a DrawingWand resource";
 	static constexpr const char *required_first = "function requires a DrawingWand resource as its first argument";
@@ -98,7 +107,7 @@ template <> struct WandKind<DrawingWand> {
 	static void destroy(DrawingWand *wand) { DestroyDrawingWand(wand); }
 };
 
-template <> struct WandKind<PixelWand> {
+template <> struct WandKind<PixelWand> : HeldDirectly<PixelWand> {
 	static int kind() { return le_PixelWand; }
 	static constexpr const char *required = "function requires a PixelWand resource";
 	static bool is(PixelWand *wand) { return IsPixelWand(wand) == MagickTrue; }
@@ -108,8 +117,30 @@ template <> struct WandKind<PixelWand> {
 	static void destroy(PixelWand *wand) { DestroyPixelWand(wand); }
 };
 
+/*
+ * A PixelIterator resource holds the iterator with the row PixelWand resources it handed out last.
+ * The library fills the same PixelWands for every row and frees them when the iterator is cleared
+ * or destroyed, so the record closes their resources before it hands out the next row, before it
+ * clears the iterator and when it is destroyed (by the script, by the release of its last reference
+ * or at the end of the request). An open row resource thus always names a live PixelWand holding
+ * the row it was handed out with; a closed one is refused as stale by every function.
+ *
+ * The image an iterator walks cannot be freed under it: the library's view of the image holds a
+ * reference of its own, so after the MagickWand is destroyed, cleared or given another image, the
+ * iterator goes on reading and syncing the image it was made for.
+ */
+struct IteratorRecord {
+	PixelIterator *iterator;
+	zend_resource **rows;  /* the current row's resources, each holding a reference of the record's */
+	size_t row_count;
+	size_t row_capacity;
+	PixelWand **checked;   /* the library's row array whose wands passed their signature check */
+};
+
 template <> struct WandKind<PixelIterator> {
 	static int kind() { return le_PixelIterator; }
+	static void *entry(PixelIterator *iterator);
+	static PixelIterator *held(void *entry) { return static_cast<IteratorRecord *>(entry)->iterator; }
 	static constexpr const char *required = "function requires a PixelIterator resource";
 	static bool is(PixelIterator *iterator) { return IsPixelIterator(iterator) == MagickTrue; }
 	static ExceptionType severity(PixelIterator *iterator) { return PixelGetIteratorExceptionType(iterator); }
@@ -143,8 +174,26 @@ inline W *fetch_wand(zval *arg)
 			found = fetch_wand_resource(arg, le_PixelIteratorPixelWand, &pointer);
 		}
 	}
-	return found ? static_cast<W *>(pointer) : nullptr;
+	return found ? WandKind<W>::held(pointer) : nullptr;
 }
+
+/* The record of a PixelIterator handle that passed its validated fetch. */
+inline IteratorRecord &iterator_record(zval *handle)
+{
+	return *static_cast<IteratorRecord *>(Z_RES_P(handle)->ptr);
+}
+
+/* Closes the row resources the iterator handed out: their wands are about to be reused or freed. */
+void close_iterator_rows(IteratorRecord &record);
+
+/*
+ * The row the library returned, as a list of new row resources (the previous row's closed first),
+ * in the target; stops at a null wand or one that fails its check. Returns how many it registered.
+ */
+size_t hand_out_iterator_row(IteratorRecord &record, PixelWand **wands, size_t count, zval *target);
+
+/* Clears the iterator: the library frees the row wands and makes new ones. */
+void clear_iterator(IteratorRecord &record);
 
 /* Clears the wand's pending exception; asking first is cheaper than clearing, which takes locks. */
 template <class W>

@@ -4,7 +4,8 @@
 namespace quillet {
 
 extern const zend_function_entry pixel_wand_functions[];
+extern const zend_function_entry pixel_iterator_functions[];
 
-extern const zend_function_entry *const pixel_tables[] = {pixel_wand_functions, nullptr};
+extern const zend_function_entry *const pixel_tables[] = {pixel_wand_functions, pixel_iterator_functions, nullptr};
 
 }

@@ -19,6 +19,10 @@ $cases = [
     'format unusable while writing' => "magickwriteimage(\$w, __DIR__ . '/x');",
     'channel refused after two colours' => "magickpaintfloodfillimage(\$w, 'red', 0, 'blue', 0, 0, 3);",
     'border unknown after a fill colour' => "magickcolorfloodfillimage(\$w, 'red', 0, 'no-such-colour', 0, 0);",
+    // the warning of the last value, in the second band, runs the output handler, which destroys the wand
+    'wand gone while a list is constituted' => "\$GLOBALS['v'] = \$w; ob_start(function (\$b) { if (isset(\$GLOBALS['v'])) "
+        . "{ destroymagickwand(\$GLOBALS['v']); unset(\$GLOBALS['v']); } return \$b; }, 1); magickconstituteimage(\$w, 1000, 300, "
+        . "'R', QL_CharPixel, [...array_fill(0, 299999, 1), new stdClass()]);",
 ];
 $dir = scratch_dir();
 foreach ($cases as $label => $code) {
@@ -49,3 +53,4 @@ library failure after a read: fatal, nothing of the module lost
 format unusable while writing: fatal, nothing of the module lost
 channel refused after two colours: fatal, nothing of the module lost
 border unknown after a fill colour: fatal, nothing of the module lost
+wand gone while a list is constituted: fatal, nothing of the module lost

@@ -1,0 +1,70 @@
+/*
+ * PixelIterators: an image, or a region of it, row by row as lists of PixelWands that the script
+ * reads and changes and then syncs back. The rows' resources belong to the iterator's record
+ * (module/resources.h), which closes them whenever the library reuses or frees their wands.
+ */
+#include "common/handlers.h"
+
+#include <climits>
+
+namespace quillet {
+namespace {
+
+/*
+ * A region iterator only where the library can serve one: it ends the process for a width or
+ * height of 0, and makes a PixelWand for every column at once, ending the process when that fails;
+ * it refuses every row wider than its width limit, so a wider region could only fail, after
+ * taking that memory. A region whose far edge lies beyond the coordinate range would overflow the
+ * library's row arithmetic.
+ */
+PixelIterator *new_region_iterator(MagickWand *wand, ssize_t x, ssize_t y, size_t width, size_t height)
+{
+	bool servable = width >= 1 && height >= 1 && width <= GetMagickResourceLimit(WidthResource)
+		&& height <= static_cast<size_t>(SSIZE_MAX) && x <= SSIZE_MAX - static_cast<ssize_t>(width)
+		&& y <= SSIZE_MAX - static_cast<ssize_t>(height);
+	return servable ? NewPixelRegionIterator(wand, x, y, width, height) : nullptr;
+}
+
+/* The next or previous row; FALSE when the library has none. */
+template <PixelWand **(*Row)(PixelIterator *, size_t *)>
+void iterator_row(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Iterator> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	IteratorRecord &record = iterator_record(arguments.slot<0>().arg);
+	size_t count = 0;
+	PixelWand **wands = Row(record.iterator, &count);
+	if (wands == nullptr) {
+		RETURN_FALSE;
+	}
+	report_short_wand_list(hand_out_iterator_row(record, wands, count, return_value), count);
+}
+
+void clearpixeliterator(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Iterator> arguments;
+	if (arguments.take(execute_data)) {
+		clear_iterator(iterator_record(arguments.slot<0>().arg));
+	}
+}
+
+}
+
+extern const zend_function_entry pixel_iterator_functions[] = {
+	QL_FE("newpixeliterator", wrap<NewPixelIterator, Wand>),
+	QL_FE("newpixelregioniterator", wrap<new_region_iterator, Wand, Long, Long, Truncated, Truncated>),
+	QL_FE("clearpixeliterator", clearpixeliterator),
+	QL_FE("destroypixeliterator", destroy_wand<PixelIterator>),
+	QL_FE("pixelgetnextiteratorrow", iterator_row<PixelGetNextIteratorRow>),
+	QL_FE("pixelgetpreviousiteratorrow", iterator_row<PixelGetPreviousIteratorRow>),
+	QL_FE("pixelresetiterator", wrap<PixelResetIterator, Iterator>),
+	QL_FE("pixelsetfirstiteratorrow", wrap<PixelSetFirstIteratorRow, Iterator>),
+	QL_FE("pixelsetiteratorrow", wrap<PixelSetIteratorRow, Iterator, Long>),
+	QL_FE("pixelsetlastiteratorrow", wrap<PixelSetLastIteratorRow, Iterator>),
+	QL_FE("pixelsynciterator", wrap<PixelSyncIterator, Iterator>),
+	ZEND_FE_END
+};
+
+}
