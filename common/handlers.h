@@ -306,34 +306,28 @@ void fill_new_pixel_wand(INTERNAL_FUNCTION_PARAMETERS)
 template <auto Call, class... Args>
 inline constexpr auto wrap_colour = fill_new_pixel_wand<Call, NoPixelWand::false_result, Args...>;
 
-/* Who owns PixelWands that the library hands out in an array. */
-enum class Owner { script, iterator };
-
 /*
- * Registers the library's PixelWands one by one, in order, as resources of the kind, each appended
- * to the result list; stops at a null wand, a refused registration or a refused append. Returns how
- * many were registered. Wands the script would own that the list does not hold are destroyed: nobody
- * else would. The caller reports a short list (report_short_wand_list) once it has released the
- * library's array.
+ * Registers PixelWands the library handed out to the script in an array (not an iterator's rows),
+ * one by one, in order, as resources of the kind, each appended to the result list; stops at a null
+ * wand, a refused registration or a refused append. Returns how many were registered. The wands the
+ * list does not hold are destroyed: nobody else would. The caller reports a short list
+ * (report_short_wand_list) once it has released the library's array.
  */
-template <Owner owner>
-size_t register_pixel_wands(ResultArray &result, PixelWand **wands, size_t count, int kind)
+inline size_t register_pixel_wands(ResultArray &result, PixelWand **wands, size_t count, int kind)
 {
 	size_t at = 0;
 	for (; at < count && wands[at] != nullptr; at++) {
 		zend_resource *resource = register_wand_resource(WandKind<PixelWand>::is(wands[at]), wands[at], nullptr, kind);
 		if (resource == nullptr || !result.add(resource)) {
-			if (resource == nullptr && owner == Owner::script) {
+			if (resource == nullptr) {
 				DestroyPixelWand(wands[at]);
 			}
 			break;
 		}
 	}
-	if constexpr (owner == Owner::script) {
-		for (size_t rest = at + 1; rest < count; rest++) {
-			if (wands[rest] != nullptr) {
-				DestroyPixelWand(wands[rest]);
-			}
+	for (size_t rest = at + 1; rest < count; rest++) {
+		if (wands[rest] != nullptr) {
+			DestroyPixelWand(wands[rest]);
 		}
 	}
 	return at;

@@ -61,7 +61,7 @@ void newpixelwands(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	ResultArray result(return_value);
-	size_t registered = register_pixel_wands<Owner::script>(result, wands, static_cast<size_t>(count), le_PixelWand);
+	size_t registered = register_pixel_wands(result, wands, static_cast<size_t>(count), le_PixelWand);
 	MagickRelinquishMemory(wands);
 	report_short_wand_list(registered, static_cast<size_t>(count));
 }

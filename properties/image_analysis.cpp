@@ -52,7 +52,7 @@ void magickgetimagehistogram(INTERNAL_FUNCTION_PARAMETERS)
 		}
 	}
 	ResultArray result(return_value);
-	size_t registered = register_pixel_wands<Owner::script>(result, wands, count, le_PixelWand);
+	size_t registered = register_pixel_wands(result, wands, count, le_PixelWand);
 	MagickRelinquishMemory(wands);
 	report_short_wand_list(registered, count);
 }
