@@ -18,6 +18,7 @@
 
 static MagickWand *wand;
 static PixelWand *pixel;
+static DrawingWand *drawing;
 static unsigned char *pixels;
 static size_t columns, rows;
 static char **arguments;
@@ -41,6 +42,12 @@ static void read_input(void)
 
 static void new_pixel(void)
 {
+	pixel = NewPixelWand();
+}
+
+static void new_drawing(void)
+{
+	drawing = NewDrawingWand();
 	pixel = NewPixelWand();
 }
 
@@ -79,6 +86,30 @@ static void colour_loop(long count)
 	for (long i = 0; i < count; i++) {
 		PixelSetColor(pixel, arguments[0]);
 		sink = PixelGetRed(pixel);
+	}
+}
+
+/* The loop alone, as the per-call figures leave it out. */
+static void loop_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		sink = (double) i;
+	}
+}
+
+static void line_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		DrawLine(drawing, 1, 2, 30, 40);
+	}
+}
+
+/* A colour string takes a PixelWand; C keeps one. */
+static void fill_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		PixelSetColor(pixel, arguments[0]);
+		DrawSetFillColor(drawing, pixel);
 	}
 }
 
@@ -150,6 +181,9 @@ static const struct {
 	{"count", read_input, count_loop},
 	{"width", read_input, width_loop},
 	{"colour", new_pixel, colour_loop},
+	{"line", new_drawing, line_loop},
+	{"fill", new_drawing, fill_loop},
+	{"loop", nothing, loop_loop},
 	{"thumbnail", nothing, thumbnail_loop},
 	{"blob", read_input, blob_loop},
 	{"export", read_pixels, export_loop},
@@ -183,7 +217,7 @@ static int usage(void)
 {
 	fprintf(stderr, "usage: baseline version\n"
 	                "       baseline make BIG.jpg MEDIUM.png SMALL.png\n"
-	                "       baseline count|width|colour|thumbnail|blob|export|import|iterate LIMIT COUNT [ARGUMENTS...]\n");
+	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate LIMIT COUNT [ARGUMENTS...]\n");
 	return 2;
 }
 

@@ -12,6 +12,8 @@
  *   count IMAGE              the number of images of a wand holding IMAGE
  *   width IMAGE              the width of that image
  *   colour COLOUR            a PixelWand set to COLOUR, its red channel read back
+ *   line                     a line from (1, 2) to (30, 40) recorded in a DrawingWand
+ *   fill COLOUR              a DrawingWand's fill colour set from the colour string COLOUR
  *   thumbnail INPUT OUTPUT   read INPUT, resize to 300x200 (Lanczos, blur 1), write OUTPUT
  *   blob IMAGE               IMAGE encoded to a string in its own format
  *   export IMAGE             IMAGE's pixels as a list of "RGB" CharPixel values

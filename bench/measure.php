@@ -47,20 +47,24 @@ function convert(int $limit, string ...$arguments): array
 
 /*
  * The workloads: "count" iterations make a timed run, "callgrind" are the two counts of the
- * instruction runs, "goal" is quillet's (on instructions per iteration, or against C's for the
- * large workloads, and on time against C), and "convert" is one iteration of the convert side,
- * where it applies.
+ * instruction runs, "goal" is quillet's (on instructions per call beyond the loop for the per-call
+ * workloads, absolute or over C's; against C's for the large ones; and on time against C), and
+ * "convert" is one iteration of the convert side, where it applies.
  */
 function workloads(): array
 {
 	$thumbnail = [BIG_JPEG, '-filter', 'Lanczos', '-resize', '300x200!', THUMBNAIL];
 	return [
 		['title' => '1, number of images', 'workload' => 'count', 'arguments' => [SMALL_PNG],
-			'count' => 20000000, 'callgrind' => [100000, 300000], 'goal' => ['instructions' => 300]],
+			'count' => 20000000, 'callgrind' => [100000, 300000], 'goal' => ['call' => 200]],
 		['title' => '1, image width', 'workload' => 'width', 'arguments' => [SMALL_PNG],
-			'count' => 20000000, 'callgrind' => [100000, 300000], 'goal' => ['instructions' => 300]],
-		['title' => '2, colour "#ff8000"', 'workload' => 'colour', 'arguments' => ['#ff8000'],
-			'count' => 10000000, 'callgrind' => [100000, 300000], 'goal' => ['instructions' => 1000]],
+			'count' => 20000000, 'callgrind' => [100000, 300000], 'goal' => ['call' => 180]],
+		['title' => '2, colour "#ff8000" set and red read', 'workload' => 'colour', 'arguments' => ['#ff8000'],
+			'count' => 10000000, 'callgrind' => [100000, 300000], 'goal' => ['call' => 800]],
+		['title' => '6a, drawline($d, 1, 2, 30, 40)', 'workload' => 'line', 'arguments' => [],
+			'count' => 400000, 'callgrind' => [20000, 60000], 'goal' => ['call over C' => 250]],
+		['title' => '6b, drawsetfillcolor($d, "#ff8000")', 'workload' => 'fill', 'arguments' => ['#ff8000'],
+			'count' => 200000, 'callgrind' => [20000, 60000], 'goal' => ['call' => 7600]],
 		['title' => '3, thumbnail, 8 MiB limit', 'workload' => 'thumbnail', 'arguments' => [BIG_JPEG, THUMBNAIL],
 			'limit' => DEFAULT_LIMIT, 'count' => 5, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
 			'convert' => convert(DEFAULT_LIMIT, ...$thumbnail)],
@@ -147,7 +151,8 @@ function count_instructions(array $rows): array
 	$commands = [];
 	foreach ($rows as $key => $row) {
 		foreach (sides() as $name => $side) {
-			if ($row['workload'] === 'loop' && $name !== 'quillet') {
+			/* the two PHP sides run the same loop */
+			if ($row['workload'] === 'loop' && $name === 'imagick') {
 				continue;
 			}
 			foreach ($row['callgrind'] as $i => $count) {
@@ -275,9 +280,19 @@ function table_row(array $cells): string
 	return '| ' . implode(' | ', $cells) . " |\n";
 }
 
-/* The instruction row: per iteration for the small workloads, against C (and C's plus) for the large ones. */
-function instruction_row(array $row, array $counted): string
+/*
+ * The instruction row: per call beyond each side's own loop for the per-call workloads, per
+ * iteration for the other small ones, against C (and C's plus) for the large ones.
+ */
+function instruction_row(array $row, array $counted, array $loops): string
 {
+	if (isset($row['goal']['call']) || isset($row['goal']['call over C'])) {
+		$call = fn (string $name) => $counted[$name] === null ? null : $counted[$name] - ($name === 'C' ? $loops['C'] : $loops['quillet']);
+		$cell = fn (?float $n) => $n === null ? 'pending' : sprintf('%.0f', $n);
+		$goal = $row['goal']['call'] ?? round($call('C') + $row['goal']['call over C']);
+		return table_row([$row['title'], 'instructions per call, beyond the loop', $cell($call('C')), '–', $cell($call('imagick')),
+			$cell($call('quillet')), goal_text($goal, $call('quillet')), '–']);
+	}
 	$against = $counted['C'] > 1e6;
 	$plus = fn (float $n) => ($n < $counted['C'] ? '−' : '+') . si_text(max(abs($n - $counted['C']), 1), '');
 	$cell = fn (?float $n) => $n === null ? 'pending'
@@ -326,10 +341,11 @@ function measure(array $rows): string
 
 	$table = table_row(['Workload', 'Measure', 'C', 'C again', 'imagick', 'quillet', 'quillet goal', 'convert'])
 		. table_row(array_fill(0, 8, '---'))
-		. table_row(['PHP\'s empty loop, part of the PHP figures', 'instructions per iteration', '–', '–', $empty, $empty, '', '–']);
+		. table_row(['The empty loop, left out of the per-call figures', 'instructions per iteration',
+			sprintf('%.0f', $instructions['loop']['C']), '–', $empty, $empty, '', '–']);
 	$thumbnails = [];
 	foreach ($rows as $key => $row) {
-		$table .= instruction_row($row, $instructions[$key]) . time_row_text($row, $times[$key]);
+		$table .= instruction_row($row, $instructions[$key], $instructions['loop']) . time_row_text($row, $times[$key]);
 		if ($row['workload'] === 'thumbnail') {
 			$thumbnails[] = $times[$key];
 		}

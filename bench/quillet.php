@@ -35,6 +35,22 @@ run_side([
 			}
 		};
 	},
+	'line' => function (): Closure {
+		$drawing = newdrawingwand();
+		return function (int $count) use ($drawing): void {
+			for ($i = 0; $i < $count; $i++) {
+				drawline($drawing, 1, 2, 30, 40);
+			}
+		};
+	},
+	'fill' => function (string $colour): Closure {
+		$drawing = newdrawingwand();
+		return function (int $count) use ($drawing, $colour): void {
+			for ($i = 0; $i < $count; $i++) {
+				drawsetfillcolor($drawing, $colour);
+			}
+		};
+	},
 	'thumbnail' => function (string $input, string $output): Closure {
 		return function (int $count) use ($input, $output): void {
 			for ($i = 0; $i < $count; $i++) {
