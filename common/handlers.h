@@ -397,7 +397,7 @@ void destroy_wand(INTERNAL_FUNCTION_PARAMETERS)
 /*
  * A function table entry: the function's name and handler, with the argument information that
  * quillet_arginfo.h (made from quillet.stub.php) gives under that name. The handler still checks
- * every argument itself: the host enforces none of it for internal functions.
+ * every argument itself: release builds of the host enforce none of it for internal functions.
  */
 #define QL_FE(name, ...) \
 	{#name, __VA_ARGS__, arginfo_##name, static_cast<uint32_t>(sizeof(arginfo_##name) / sizeof(zend_internal_arg_info) - 1), 0}
