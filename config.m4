@@ -33,4 +33,5 @@ if test "$PHP_QUILLET" != "no"; then
   for dir in $quillet_dirs; do
     PHP_ADD_BUILD_DIR([$ext_builddir/$dir])
   done
+  PHP_ADD_MAKEFILE_FRAGMENT
 fi

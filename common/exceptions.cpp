@@ -111,22 +111,22 @@ void typed_exception(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry exception_functions[] = {
-	QL_FE("wandgetexception", wand_exception<Query::pair>),
-	QL_FE("wandgetexceptionstring", wand_exception<Query::text>),
-	QL_FE("wandgetexceptiontype", wand_exception<Query::severity>),
-	QL_FE("wandhasexception", wand_exception<Query::pending>),
-	QL_FE("magickgetexception", typed_exception<Query::pair, MagickWand>),
-	QL_FE("magickgetexceptionstring", typed_exception<Query::text, MagickWand>),
-	QL_FE("magickgetexceptiontype", typed_exception<Query::severity, MagickWand>),
-	QL_FE("drawgetexception", typed_exception<Query::pair, DrawingWand>),
-	QL_FE("drawgetexceptionstring", typed_exception<Query::text, DrawingWand>),
-	QL_FE("drawgetexceptiontype", typed_exception<Query::severity, DrawingWand>),
-	QL_FE("pixelgetexception", typed_exception<Query::pair, PixelWand, Rows::refused>),
-	QL_FE("pixelgetexceptionstring", typed_exception<Query::text, PixelWand, Rows::refused>),
-	QL_FE("pixelgetexceptiontype", typed_exception<Query::severity, PixelWand, Rows::refused>),
-	QL_FE("pixelgetiteratorexception", typed_exception<Query::pair, PixelIterator>),
-	QL_FE("pixelgetiteratorexceptionstring", typed_exception<Query::text, PixelIterator>),
-	QL_FE("pixelgetiteratorexceptiontype", typed_exception<Query::severity, PixelIterator>),
+	QL_FE(wandgetexception, wand_exception<Query::pair>),
+	QL_FE(wandgetexceptionstring, wand_exception<Query::text>),
+	QL_FE(wandgetexceptiontype, wand_exception<Query::severity>),
+	QL_FE(wandhasexception, wand_exception<Query::pending>),
+	QL_FE(magickgetexception, typed_exception<Query::pair, MagickWand>),
+	QL_FE(magickgetexceptionstring, typed_exception<Query::text, MagickWand>),
+	QL_FE(magickgetexceptiontype, typed_exception<Query::severity, MagickWand>),
+	QL_FE(drawgetexception, typed_exception<Query::pair, DrawingWand>),
+	QL_FE(drawgetexceptionstring, typed_exception<Query::text, DrawingWand>),
+	QL_FE(drawgetexceptiontype, typed_exception<Query::severity, DrawingWand>),
+	QL_FE(pixelgetexception, typed_exception<Query::pair, PixelWand, Rows::refused>),
+	QL_FE(pixelgetexceptionstring, typed_exception<Query::text, PixelWand, Rows::refused>),
+	QL_FE(pixelgetexceptiontype, typed_exception<Query::severity, PixelWand, Rows::refused>),
+	QL_FE(pixelgetiteratorexception, typed_exception<Query::pair, PixelIterator>),
+	QL_FE(pixelgetiteratorexceptionstring, typed_exception<Query::text, PixelIterator>),
+	QL_FE(pixelgetiteratorexceptiontype, typed_exception<Query::severity, PixelIterator>),
 	ZEND_FE_END
 };
 

@@ -8,6 +8,7 @@
 #include "common/arguments.h"
 #include "common/deprecated.h"
 #include "common/file_policy.h"
+#include "quillet_arginfo.h"
 
 #include <type_traits>
 
@@ -388,8 +389,12 @@ void destroy_wand(INTERNAL_FUNCTION_PARAMETERS)
 
 }
 
-/* A function table entry: every function takes any arguments and checks them itself. */
-extern const zend_internal_arg_info quillet_any_arguments[];
-#define QL_FE(name, ...) {name, __VA_ARGS__, quillet_any_arguments, 1, 0}
+/*
+ * A function table entry: the function's name and handler, with the argument information that
+ * quillet_arginfo.h (made from quillet.stub.php) gives under that name. The handler still checks
+ * every argument itself: release builds of the host enforce none of it for internal functions.
+ */
+#define QL_FE(name, ...) \
+	{#name, __VA_ARGS__, arginfo_##name, static_cast<uint32_t>(sizeof(arginfo_##name) / sizeof(zend_internal_arg_info) - 1), 0}
 
 #endif

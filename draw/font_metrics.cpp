@@ -57,14 +57,14 @@ void font_metrics(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry font_metric_functions[] = {
-	QL_FE("magickqueryfontmetrics", font_metrics<all_metrics>),
-	QL_FE("magickgetcharwidth", font_metrics<0>),
-	QL_FE("magickgetcharheight", font_metrics<1>),
-	QL_FE("magickgettextascent", font_metrics<2>),
-	QL_FE("magickgettextdescent", font_metrics<3>),
-	QL_FE("magickgetstringwidth", font_metrics<4>),
-	QL_FE("magickgetstringheight", font_metrics<5>),
-	QL_FE("magickgetmaxtextadvance", font_metrics<6>),
+	QL_FE(magickqueryfontmetrics, font_metrics<all_metrics>),
+	QL_FE(magickgetcharwidth, font_metrics<0>),
+	QL_FE(magickgetcharheight, font_metrics<1>),
+	QL_FE(magickgettextascent, font_metrics<2>),
+	QL_FE(magickgettextdescent, font_metrics<3>),
+	QL_FE(magickgetstringwidth, font_metrics<4>),
+	QL_FE(magickgetstringheight, font_metrics<5>),
+	QL_FE(magickgetmaxtextadvance, font_metrics<6>),
 	ZEND_FE_END
 };
 

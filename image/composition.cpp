@@ -134,20 +134,20 @@ void magickmontageimage(INTERNAL_FUNCTION_PARAMETERS)
  * operations are run over the whole list (whole_list).
  */
 extern const zend_function_entry composition_functions[] = {
-	QL_FE("magickappendimages", wrap<whole_list<MagickAppendImages>{}, Wand, Optional<Bool>>),
-	QL_FE("magickaverageimages", wrap<whole_list<deprecated::MagickAverageImages>{}, Wand>),
-	QL_FE("magickcoalesceimages", wrap<MagickCoalesceImages, Wand>),
-	QL_FE("magickcombineimages", wrap<whole_list<MagickCombineImages>{}, Wand, Enum<ChannelType>>),
-	QL_FE("magickdeconstructimages", wrap<MagickDeconstructImages, Wand>),
-	QL_FE("magickflattenimages", wrap<whole_list<deprecated::MagickFlattenImages>{}, Wand>),
-	QL_FE("magickmorphimages", wrap<whole_list<morph_images>{}, Wand, Truncated>),
-	QL_FE("magickmosaicimages", wrap<whole_list<deprecated::MagickMosaicImages>{}, Wand>),
-	QL_FE("magickmontageimage", magickmontageimage),
-	QL_FE("magicktextureimage", wrap<MagickTextureImage, Wand, Wand>),
-	QL_FE("magickcompareimages", magickcompareimages),
-	QL_FE("magickcompositeimage", wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
-	QL_FE("magicklabelimage", wrap<MagickLabelImage, Wand, NonEmptyString>),
-	QL_FE("magickcommentimage", wrap<MagickCommentImage, Wand, NonEmptyString>),
+	QL_FE(magickappendimages, wrap<whole_list<MagickAppendImages>{}, Wand, Optional<Bool>>),
+	QL_FE(magickaverageimages, wrap<whole_list<deprecated::MagickAverageImages>{}, Wand>),
+	QL_FE(magickcoalesceimages, wrap<MagickCoalesceImages, Wand>),
+	QL_FE(magickcombineimages, wrap<whole_list<MagickCombineImages>{}, Wand, Enum<ChannelType>>),
+	QL_FE(magickdeconstructimages, wrap<MagickDeconstructImages, Wand>),
+	QL_FE(magickflattenimages, wrap<whole_list<deprecated::MagickFlattenImages>{}, Wand>),
+	QL_FE(magickmorphimages, wrap<whole_list<morph_images>{}, Wand, Truncated>),
+	QL_FE(magickmosaicimages, wrap<whole_list<deprecated::MagickMosaicImages>{}, Wand>),
+	QL_FE(magickmontageimage, magickmontageimage),
+	QL_FE(magicktextureimage, wrap<MagickTextureImage, Wand, Wand>),
+	QL_FE(magickcompareimages, magickcompareimages),
+	QL_FE(magickcompositeimage, wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
+	QL_FE(magicklabelimage, wrap<MagickLabelImage, Wand, NonEmptyString>),
+	QL_FE(magickcommentimage, wrap<MagickCommentImage, Wand, NonEmptyString>),
 	ZEND_FE_END
 };
 

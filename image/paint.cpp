@@ -56,15 +56,15 @@ MagickBooleanType matte_flood_fill(MagickWand *wand, double alpha, double fuzz, 
 }
 
 extern const zend_function_entry paint_functions[] = {
-	QL_FE("magickcolorfloodfillimage",
+	QL_FE(magickcolorfloodfillimage,
 		wrap_counted<colour_flood_fill, floodfill_usage, MagickWand, AColour, AsDouble, AColourOrNull, AsLong, AsLong>),
-	QL_FE("magickmattefloodfillimage",
+	QL_FE(magickmattefloodfillimage,
 		wrap_counted<matte_flood_fill, matte_floodfill_usage, MagickWand, AsDouble, AsDouble, AColourOrNull, AsLong, AsLong>),
-	QL_FE("magickpaintfloodfillimage",
+	QL_FE(magickpaintfloodfillimage,
 		wrap_counted<paint_flood_fill, floodfill_usage, MagickWand, AColour, AsDouble, AColourOrNull, AsLong, AsLong, AsChannel>),
-	QL_FE("magickpaintopaqueimage",
+	QL_FE(magickpaintopaqueimage,
 		wrap_counted<deprecated::MagickPaintOpaqueImage, opaque_usage, MagickWand, AColour, AColour, Optional<AsDouble>>),
-	QL_FE("magickpainttransparentimage", wrap_counted<deprecated::MagickPaintTransparentImage, transparent_usage, MagickWand,
+	QL_FE(magickpainttransparentimage, wrap_counted<deprecated::MagickPaintTransparentImage, transparent_usage, MagickWand,
 		AColour, Optional<AsDouble>, Optional<AsDouble>>),
 	ZEND_FE_END
 };

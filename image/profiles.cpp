@@ -13,10 +13,10 @@ MagickBooleanType remove_all_profiles(MagickWand *wand)
 }
 
 extern const zend_function_entry profile_functions[] = {
-	QL_FE("magickprofileimage", wrap<MagickProfileImage, Wand, NonEmptyString, Optional<BlobOrNull>>),
-	QL_FE("magickremoveimageprofile", wrap_bytes<MagickRemoveImageProfile, Wand, NonEmptyString>),
-	QL_FE("magickremoveimageprofiles", wrap<remove_all_profiles, Wand>),
-	QL_FE("magickstripimage", wrap<MagickStripImage, Wand>),
+	QL_FE(magickprofileimage, wrap<MagickProfileImage, Wand, NonEmptyString, Optional<BlobOrNull>>),
+	QL_FE(magickremoveimageprofile, wrap_bytes<MagickRemoveImageProfile, Wand, NonEmptyString>),
+	QL_FE(magickremoveimageprofiles, wrap<remove_all_profiles, Wand>),
+	QL_FE(magickstripimage, wrap<MagickStripImage, Wand>),
 	ZEND_FE_END
 };
 

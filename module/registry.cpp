@@ -1,13 +1,6 @@
 #include "module/registry.h"
-#include "common/handlers.h"
 
 #include <vector>
-
-/* "No argument information": any number of arguments of any type, each checked by its handler. */
-extern const zend_internal_arg_info quillet_any_arguments[] = {
-	{reinterpret_cast<const char *>(static_cast<uintptr_t>(0)), ZEND_TYPE_INIT_NONE(0), nullptr},
-	ZEND_ARG_VARIADIC_INFO(0, arguments)
-};
 
 namespace quillet {
 

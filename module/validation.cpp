@@ -19,10 +19,10 @@ void is_wand(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry validation_functions[] = {
-	QL_FE("isdrawingwand", is_wand<DrawingWand>),
-	QL_FE("ismagickwand", is_wand<MagickWand>),
-	QL_FE("ispixeliterator", is_wand<PixelIterator>),
-	QL_FE("ispixelwand", is_wand<PixelWand>),
+	QL_FE(isdrawingwand, is_wand<DrawingWand>),
+	QL_FE(ismagickwand, is_wand<MagickWand>),
+	QL_FE(ispixeliterator, is_wand<PixelIterator>),
+	QL_FE(ispixelwand, is_wand<PixelWand>),
 	ZEND_FE_END
 };
 

@@ -17,10 +17,10 @@ using ColormapIndex = InQuantumRange<index_message>;
 
 /* The four getters and setters of one channel, normalised and Quantum. */
 #define QL_CHANNEL(name, Name) \
-	QL_FE("pixelget" name, wrap<cannot_raise<PixelGet##Name>{}, Pixel>), \
-	QL_FE("pixelset" name, wrap<PixelSet##Name, Pixel, Normalised>), \
-	QL_FE("pixelget" name "quantum", wrap<cannot_raise<PixelGet##Name##Quantum>{}, Pixel>), \
-	QL_FE("pixelset" name "quantum", wrap<PixelSet##Name##Quantum, Pixel, QuantumValue>)
+	QL_FE(pixelget##name, wrap<cannot_raise<PixelGet##Name>{}, Pixel>), \
+	QL_FE(pixelset##name, wrap<PixelSet##Name, Pixel, Normalised>), \
+	QL_FE(pixelget##name##quantum, wrap<cannot_raise<PixelGet##Name##Quantum>{}, Pixel>), \
+	QL_FE(pixelset##name##quantum, wrap<PixelSet##Name##Quantum, Pixel, QuantumValue>)
 
 void newpixelwand(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -165,32 +165,32 @@ void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry pixel_wand_functions[] = {
-	QL_FE("newpixelwand", newpixelwand),
-	QL_FE("newpixelwands", newpixelwands),
-	QL_FE("newpixelwandarray", newpixelwands),
-	QL_FE("clonepixelwand", clonepixelwand),
-	QL_FE("clearpixelwand", wrap<ClearPixelWand, Pixel>),
-	QL_FE("destroypixelwand", destroypixelwand),
-	QL_FE("destroypixelwands", destroypixelwands),
-	QL_FE("destroypixelwandarray", destroypixelwands),
-	QL_FE("ispixelwandsimilar", wrap<IsPixelWandSimilar, Pixel, Pixel, Optional<Double>>),
-	QL_CHANNEL("alpha", Alpha),
-	QL_CHANNEL("black", Black),
-	QL_CHANNEL("blue", Blue),
-	QL_CHANNEL("cyan", Cyan),
-	QL_CHANNEL("green", Green),
-	QL_CHANNEL("magenta", Magenta),
-	QL_CHANNEL("opacity", Opacity),
-	QL_CHANNEL("red", Red),
-	QL_CHANNEL("yellow", Yellow),
-	QL_FE("pixelgetcolorasstring", wrap<PixelGetColorAsString, Pixel>),
-	QL_FE("pixelgetcolorcount", wrap<cannot_raise<PixelGetColorCount>{}, Pixel>),
-	QL_FE("pixelgetindex", wrap<cannot_raise<PixelGetIndex>{}, Pixel>),
-	QL_FE("pixelgetquantumcolor", pixelgetquantumcolor),
-	QL_FE("pixelsetcolor", wrap<PixelSetColor, Pixel, NonEmptyString>),
-	QL_FE("pixelsetcolorcount", wrap<PixelSetColorCount, Pixel, Long>),
-	QL_FE("pixelsetindex", wrap<PixelSetIndex, Pixel, ColormapIndex>),
-	QL_FE("pixelsetquantumcolor", pixelsetquantumcolor),
+	QL_FE(newpixelwand, newpixelwand),
+	QL_FE(newpixelwands, newpixelwands),
+	QL_FE(newpixelwandarray, newpixelwands),
+	QL_FE(clonepixelwand, clonepixelwand),
+	QL_FE(clearpixelwand, wrap<ClearPixelWand, Pixel>),
+	QL_FE(destroypixelwand, destroypixelwand),
+	QL_FE(destroypixelwands, destroypixelwands),
+	QL_FE(destroypixelwandarray, destroypixelwands),
+	QL_FE(ispixelwandsimilar, wrap<IsPixelWandSimilar, Pixel, Pixel, Optional<Double>>),
+	QL_CHANNEL(alpha, Alpha),
+	QL_CHANNEL(black, Black),
+	QL_CHANNEL(blue, Blue),
+	QL_CHANNEL(cyan, Cyan),
+	QL_CHANNEL(green, Green),
+	QL_CHANNEL(magenta, Magenta),
+	QL_CHANNEL(opacity, Opacity),
+	QL_CHANNEL(red, Red),
+	QL_CHANNEL(yellow, Yellow),
+	QL_FE(pixelgetcolorasstring, wrap<PixelGetColorAsString, Pixel>),
+	QL_FE(pixelgetcolorcount, wrap<cannot_raise<PixelGetColorCount>{}, Pixel>),
+	QL_FE(pixelgetindex, wrap<cannot_raise<PixelGetIndex>{}, Pixel>),
+	QL_FE(pixelgetquantumcolor, pixelgetquantumcolor),
+	QL_FE(pixelsetcolor, wrap<PixelSetColor, Pixel, NonEmptyString>),
+	QL_FE(pixelsetcolorcount, wrap<PixelSetColorCount, Pixel, Long>),
+	QL_FE(pixelsetindex, wrap<PixelSetIndex, Pixel, ColormapIndex>),
+	QL_FE(pixelsetquantumcolor, pixelsetquantumcolor),
 	ZEND_FE_END
 };
 

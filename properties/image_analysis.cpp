@@ -60,18 +60,18 @@ void magickgetimagehistogram(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry image_analysis_functions[] = {
-	QL_FE("magickgetimagewidth", wrap<MagickGetImageWidth, Wand>),
-	QL_FE("magickgetimageheight", wrap<MagickGetImageHeight, Wand>),
-	QL_FE("magickgetimagesize", wrap<image_size, Wand>),
-	QL_FE("magickgetimagecolors", wrap<MagickGetImageColors, Wand>),
-	QL_FE("magickgetimagetotalinkdensity", wrap<MagickGetImageTotalInkDensity, Wand>),
-	QL_FE("magickgetimagesignature", wrap<MagickGetImageSignature, Wand>),
-	QL_FE("magickdescribeimage", wrap<deprecated::MagickDescribeImage, Wand>),
-	QL_FE("magickidentifyimage", wrap<MagickIdentifyImage, Wand>),
-	QL_FE("magickgetimagechannelmean", wrap_filled<MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
-	QL_FE("magickgetimageextrema", wrap_filled<image_extrema, Filled<size_t, size_t>, Wand, Channel>),
-	QL_FE("magickgetimagedistortion", wrap_filled<image_distortion, Filled<double>, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
-	QL_FE("magickgetimagehistogram", magickgetimagehistogram),
+	QL_FE(magickgetimagewidth, wrap<MagickGetImageWidth, Wand>),
+	QL_FE(magickgetimageheight, wrap<MagickGetImageHeight, Wand>),
+	QL_FE(magickgetimagesize, wrap<image_size, Wand>),
+	QL_FE(magickgetimagecolors, wrap<MagickGetImageColors, Wand>),
+	QL_FE(magickgetimagetotalinkdensity, wrap<MagickGetImageTotalInkDensity, Wand>),
+	QL_FE(magickgetimagesignature, wrap<MagickGetImageSignature, Wand>),
+	QL_FE(magickdescribeimage, wrap<deprecated::MagickDescribeImage, Wand>),
+	QL_FE(magickidentifyimage, wrap<MagickIdentifyImage, Wand>),
+	QL_FE(magickgetimagechannelmean, wrap_filled<MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
+	QL_FE(magickgetimageextrema, wrap_filled<image_extrema, Filled<size_t, size_t>, Wand, Channel>),
+	QL_FE(magickgetimagedistortion, wrap_filled<image_distortion, Filled<double>, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
+	QL_FE(magickgetimagehistogram, magickgetimagehistogram),
 	ZEND_FE_END
 };
 

@@ -214,14 +214,14 @@ constexpr char wand_format_getter[] = "MagickGetFormat()";
 }
 
 extern const zend_function_entry output_functions[] = {
-	QL_FE("magickgetimageblob", encoding_function<encode_image, Delivery::get, get_image_blob>),
-	QL_FE("magickechoimageblob", encoding_function<encode_image, Delivery::echo, echo_image_blob>),
-	QL_FE("magickdisplayimage", encoding_function<encode_image, Delivery::display, display_image>),
-	QL_FE("magickgetimagesblob", encoding_function<encode_images, Delivery::get, get_images_blob>),
-	QL_FE("magickechoimagesblob", encoding_function<encode_images, Delivery::echo, echo_images_blob>),
-	QL_FE("magickdisplayimages", encoding_function<encode_images, Delivery::display, display_images>),
-	QL_FE("magickgetimagemimetype", mime_type<MagickGetImageFormat, image_format_getter>),
-	QL_FE("magickgetmimetype", mime_type<MagickGetFormat, wand_format_getter>),
+	QL_FE(magickgetimageblob, encoding_function<encode_image, Delivery::get, get_image_blob>),
+	QL_FE(magickechoimageblob, encoding_function<encode_image, Delivery::echo, echo_image_blob>),
+	QL_FE(magickdisplayimage, encoding_function<encode_image, Delivery::display, display_image>),
+	QL_FE(magickgetimagesblob, encoding_function<encode_images, Delivery::get, get_images_blob>),
+	QL_FE(magickechoimagesblob, encoding_function<encode_images, Delivery::echo, echo_images_blob>),
+	QL_FE(magickdisplayimages, encoding_function<encode_images, Delivery::display, display_images>),
+	QL_FE(magickgetimagemimetype, mime_type<MagickGetImageFormat, image_format_getter>),
+	QL_FE(magickgetmimetype, mime_type<MagickGetFormat, wand_format_getter>),
 	ZEND_FE_END
 };
 

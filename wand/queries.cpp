@@ -56,22 +56,22 @@ void query_list(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry query_functions[] = {
-	QL_FE("magickgetcopyright", wrap<MagickGetCopyright>),
-	QL_FE("magickgethomeurl", wrap<MagickGetHomeURL>),
-	QL_FE("magickgetpackagename", wrap<MagickGetPackageName>),
-	QL_FE("magickgetreleasedate", wrap<MagickGetReleaseDate>),
-	QL_FE("magickgetversion", magickgetversion),
-	QL_FE("magickgetversionnumber", wrap<version_number>),
-	QL_FE("magickgetversionstring", wrap<version_text>),
-	QL_FE("magickgetquantumdepth", wrap<quantum_depth>),
-	QL_FE("magickgetquantumrange", wrap<quantum_range>),
-	QL_FE("magickgetresource", wrap<MagickGetResource, Enum<ResourceType>>),
-	QL_FE("magickgetresourcelimit", wrap<MagickGetResourceLimit, Enum<ResourceType>>),
-	QL_FE("magicksetresourcelimit", wrap<MagickSetResourceLimit, Enum<ResourceType>, Truncated>),
-	QL_FE("magickqueryconfigureoption", wrap<MagickQueryConfigureOption, NonEmptyString>),
-	QL_FE("magickqueryconfigureoptions", query_list<MagickQueryConfigureOptions>),
-	QL_FE("magickqueryfonts", query_list<MagickQueryFonts>),
-	QL_FE("magickqueryformats", query_list<MagickQueryFormats>),
+	QL_FE(magickgetcopyright, wrap<MagickGetCopyright>),
+	QL_FE(magickgethomeurl, wrap<MagickGetHomeURL>),
+	QL_FE(magickgetpackagename, wrap<MagickGetPackageName>),
+	QL_FE(magickgetreleasedate, wrap<MagickGetReleaseDate>),
+	QL_FE(magickgetversion, magickgetversion),
+	QL_FE(magickgetversionnumber, wrap<version_number>),
+	QL_FE(magickgetversionstring, wrap<version_text>),
+	QL_FE(magickgetquantumdepth, wrap<quantum_depth>),
+	QL_FE(magickgetquantumrange, wrap<quantum_range>),
+	QL_FE(magickgetresource, wrap<MagickGetResource, Enum<ResourceType>>),
+	QL_FE(magickgetresourcelimit, wrap<MagickGetResourceLimit, Enum<ResourceType>>),
+	QL_FE(magicksetresourcelimit, wrap<MagickSetResourceLimit, Enum<ResourceType>, Truncated>),
+	QL_FE(magickqueryconfigureoption, wrap<MagickQueryConfigureOption, NonEmptyString>),
+	QL_FE(magickqueryconfigureoptions, query_list<MagickQueryConfigureOptions>),
+	QL_FE(magickqueryfonts, query_list<MagickQueryFonts>),
+	QL_FE(magickqueryformats, query_list<MagickQueryFormats>),
 	ZEND_FE_END
 };
 

@@ -187,13 +187,13 @@ void not_yet_implemented(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry reading_functions[] = {
-	QL_FE("magickreadimage", magickreadimage),
-	QL_FE("magickreadimages", magickreadimages),
-	QL_FE("magickreadimageblob", magickreadimageblob),
-	QL_FE("magickpingimage", with_readable_file<MagickWand, MagickPingImage>),
+	QL_FE(magickreadimage, magickreadimage),
+	QL_FE(magickreadimages, magickreadimages),
+	QL_FE(magickreadimageblob, magickreadimageblob),
+	QL_FE(magickpingimage, with_readable_file<MagickWand, MagickPingImage>),
 	/* one stub answers for both */
-	QL_FE("magickreadimagefile", not_yet_implemented),
-	QL_FE("magickwriteimagefile", not_yet_implemented),
+	QL_FE(magickreadimagefile, not_yet_implemented),
+	QL_FE(magickwriteimagefile, not_yet_implemented),
 	ZEND_FE_END
 };
 

@@ -215,8 +215,8 @@ void magickwriteimages(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry writing_functions[] = {
-	QL_FE("magickwriteimage", magickwriteimage),
-	QL_FE("magickwriteimages", magickwriteimages),
+	QL_FE(magickwriteimage, magickwriteimage),
+	QL_FE(magickwriteimages, magickwriteimages),
 	ZEND_FE_END
 };
 

@@ -1,0 +1,3360 @@
+<?php
+
+/*
+ * The functions of quillet and their parameters: PHP's gen_stub.php makes quillet_arginfo.h of this
+ * file (scripts/gen-arginfo), so that Reflection and editors know every parameter. The types are
+ * what each parameter is meant to take; every function still checks its arguments itself, in the
+ * host's weak and strict modes alike. A handle has no type here: PHP has none for resources. A
+ * function that has reported an error returns NULL when the script's error handler lets it go on.
+ */
+
+/* Handles of the five kinds */
+
+/**
+ * Whether the value is a MagickWand resource that is still open.
+ * @param mixed $value
+ * @return bool
+ */
+function ismagickwand($value) {}
+
+/**
+ * Whether the value is a DrawingWand resource that is still open.
+ * @param mixed $value
+ * @return bool
+ */
+function isdrawingwand($value) {}
+
+/**
+ * Whether the value is a PixelWand resource that is still open, stand-alone or from an iterator row.
+ * @param mixed $value
+ * @return bool
+ */
+function ispixelwand($value) {}
+
+/**
+ * Whether the value is a PixelIterator resource that is still open.
+ * @param mixed $value
+ * @return bool
+ */
+function ispixeliterator($value) {}
+
+/* Exceptions */
+
+/**
+ * The pending exception of a handle of any kind as [text, severity]; ["", 0] when there is none.
+ * @param resource $wand
+ * @return array
+ */
+function wandgetexception($wand) {}
+
+/**
+ * The text of the pending exception of a handle of any kind; "" when there is none.
+ * @param resource $wand
+ * @return string
+ */
+function wandgetexceptionstring($wand) {}
+
+/**
+ * The severity of the pending exception of a handle of any kind; 0 when there is none.
+ * @param resource $wand
+ * @return int
+ */
+function wandgetexceptiontype($wand) {}
+
+/**
+ * Whether a handle of any kind has an exception pending.
+ * @param resource $wand
+ * @return bool
+ */
+function wandhasexception($wand) {}
+
+/**
+ * The MagickWand's pending exception as [text, severity]; NULL when there is none.
+ * @param resource $wand
+ * @return array|null
+ */
+function magickgetexception($wand) {}
+
+/**
+ * The text of the MagickWand's pending exception; NULL when there is none.
+ * @param resource $wand
+ * @return string|null
+ */
+function magickgetexceptionstring($wand) {}
+
+/**
+ * The severity of the MagickWand's pending exception; NULL when there is none.
+ * @param resource $wand
+ * @return int|null
+ */
+function magickgetexceptiontype($wand) {}
+
+/**
+ * The DrawingWand's pending exception as [text, severity]; NULL when there is none.
+ * @param resource $drawing_wand
+ * @return array|null
+ */
+function drawgetexception($drawing_wand) {}
+
+/**
+ * The text of the DrawingWand's pending exception; NULL when there is none.
+ * @param resource $drawing_wand
+ * @return string|null
+ */
+function drawgetexceptionstring($drawing_wand) {}
+
+/**
+ * The severity of the DrawingWand's pending exception; NULL when there is none.
+ * @param resource $drawing_wand
+ * @return int|null
+ */
+function drawgetexceptiontype($drawing_wand) {}
+
+/**
+ * The stand-alone PixelWand's pending exception as [text, severity]; NULL when there is none.
+ * @param resource $pixel_wand
+ * @return array|null
+ */
+function pixelgetexception($pixel_wand) {}
+
+/**
+ * The text of the stand-alone PixelWand's pending exception; NULL when there is none.
+ * @param resource $pixel_wand
+ * @return string|null
+ */
+function pixelgetexceptionstring($pixel_wand) {}
+
+/**
+ * The severity of the stand-alone PixelWand's pending exception; NULL when there is none.
+ * @param resource $pixel_wand
+ * @return int|null
+ */
+function pixelgetexceptiontype($pixel_wand) {}
+
+/**
+ * The PixelIterator's pending exception as [text, severity]; NULL when there is none.
+ * @param resource $iterator
+ * @return array|null
+ */
+function pixelgetiteratorexception($iterator) {}
+
+/**
+ * The text of the PixelIterator's pending exception; NULL when there is none.
+ * @param resource $iterator
+ * @return string|null
+ */
+function pixelgetiteratorexceptionstring($iterator) {}
+
+/**
+ * The severity of the PixelIterator's pending exception; NULL when there is none.
+ * @param resource $iterator
+ * @return int|null
+ */
+function pixelgetiteratorexceptiontype($iterator) {}
+
+/* MagickWand life cycle and image list */
+
+/**
+ * Creates an empty MagickWand.
+ * @return resource|false
+ */
+function newmagickwand() {}
+
+/**
+ * A new MagickWand holding copies of all images and settings of the wand.
+ * @param resource $wand
+ * @return resource|false
+ */
+function clonemagickwand($wand) {}
+
+/**
+ * Removes the wand's images and resets its settings; the resource stays usable.
+ * @param resource $wand
+ * @return void
+ */
+function clearmagickwand($wand) {}
+
+/**
+ * Destroys the wand at once; every other variable holding the resource then holds a closed one.
+ * @param resource $wand
+ * @return true
+ */
+function destroymagickwand($wand) {}
+
+/**
+ * A new MagickWand holding a copy of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimage($wand) {}
+
+/**
+ * Replaces the current image with the images of the source wand.
+ * @param resource $wand
+ * @param resource $source
+ * @return bool
+ */
+function magicksetimage($wand, $source) {}
+
+/**
+ * Adds all images of the source wand to the wand.
+ * @param resource $wand
+ * @param resource $source
+ * @return bool
+ */
+function magickaddimages($wand, $source) {}
+
+/**
+ * Adds a copy of the source wand's current image to the wand.
+ * @param resource $wand
+ * @param resource $source
+ * @return bool
+ */
+function magickaddimage($wand, $source) {}
+
+/**
+ * Removes the current image from the wand.
+ * @param resource $wand
+ * @return bool
+ */
+function magickremoveimage($wand) {}
+
+/**
+ * The number of images in the wand.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetnumberimages($wand) {}
+
+/**
+ * The position of the current image in the wand's list.
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimageindex($wand) {}
+
+/**
+ * Makes the image at the position the current one.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageindex($wand, int $index) {}
+
+/**
+ * Whether an image follows the current one.
+ * @param resource $wand
+ * @return bool
+ */
+function magickhasnextimage($wand) {}
+
+/**
+ * Whether an image precedes the current one.
+ * @param resource $wand
+ * @return bool
+ */
+function magickhaspreviousimage($wand) {}
+
+/**
+ * Moves to the next image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicknextimage($wand) {}
+
+/**
+ * Moves to the previous image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickpreviousimage($wand) {}
+
+/**
+ * Moves before the first image, so that the next magicknextimage() makes the first one current.
+ * @param resource $wand
+ * @return void
+ */
+function magickresetiterator($wand) {}
+
+/**
+ * Makes the first image the current one.
+ * @param resource $wand
+ * @return void
+ */
+function magicksetfirstiterator($wand) {}
+
+/**
+ * Makes the last image the current one.
+ * @param resource $wand
+ * @return void
+ */
+function magicksetlastiterator($wand) {}
+
+/* Reading images */
+
+/**
+ * Reads an image file (a format may prefix the name, as in "gif:anim.gif") into the wand; the last image read becomes the current one.
+ * @param resource $wand
+ * @return true|null
+ */
+function magickreadimage($wand, string $name) {}
+
+/**
+ * Reads every image file of the array into the wand, in array order.
+ * @param resource $wand
+ * @return true|null
+ */
+function magickreadimages($wand, array $names) {}
+
+/**
+ * Reads the images that a string of encoded bytes holds into the wand.
+ * @param resource $wand
+ * @return true|null
+ */
+function magickreadimageblob($wand, string $blob) {}
+
+/**
+ * Reads only the attributes of the images of a file into the wand.
+ * @param resource $wand
+ * @return bool
+ */
+function magickpingimage($wand, string $name) {}
+
+/**
+ * Not implemented: reports so, whatever its arguments.
+ * @param mixed $arguments
+ * @return null
+ */
+function magickreadimagefile(...$arguments) {}
+
+/* Writing images */
+
+/**
+ * Writes the current image to the file named, else to its own or the wand's file name.
+ * @param resource $wand
+ * @return bool
+ */
+function magickwriteimage($wand, string $filename = "") {}
+
+/**
+ * Writes every image of the wand, each to a file of its own or, joined, all into one file.
+ * @param resource $wand
+ * @return bool
+ */
+function magickwriteimages($wand, string $filename = UNKNOWN, bool $join = false) {}
+
+/**
+ * Not implemented: reports so, whatever its arguments.
+ * @param mixed $arguments
+ * @return null
+ */
+function magickwriteimagefile(...$arguments) {}
+
+/* Blobs and client output */
+
+/**
+ * The current image encoded in its format (else the wand's), as a string.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetimageblob($wand) {}
+
+/**
+ * All images of the wand encoded in the wand's format, as a string.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetimagesblob($wand) {}
+
+/**
+ * Writes the current image, encoded, to the script's output.
+ * @param resource $wand
+ * @return bool
+ */
+function magickechoimageblob($wand) {}
+
+/**
+ * Writes all images of the wand, encoded in the wand's format, to the script's output.
+ * @param resource $wand
+ * @return bool
+ */
+function magickechoimagesblob($wand) {}
+
+/**
+ * Sends the current image, encoded, to the client with its Content-type header.
+ * @param resource $wand
+ * @return bool
+ */
+function magickdisplayimage($wand) {}
+
+/**
+ * Sends all images of the wand, encoded in the wand's format, to the client with its Content-type header.
+ * @param resource $wand
+ * @return bool
+ */
+function magickdisplayimages($wand) {}
+
+/**
+ * The mime type of the current image's format.
+ * @param resource $wand
+ * @return string|null
+ */
+function magickgetimagemimetype($wand) {}
+
+/**
+ * The mime type of the wand's format.
+ * @param resource $wand
+ * @return string|null
+ */
+function magickgetmimetype($wand) {}
+
+/* Library queries and environment */
+
+/**
+ * The library's copyright text.
+ * @return string
+ */
+function magickgetcopyright() {}
+
+/**
+ * The address of the library's home page.
+ * @return string
+ */
+function magickgethomeurl() {}
+
+/**
+ * The library's package name.
+ * @return string
+ */
+function magickgetpackagename() {}
+
+/**
+ * The library's release date.
+ * @return string
+ */
+function magickgetreleasedate() {}
+
+/**
+ * The library's version as [text, number].
+ * @return array
+ */
+function magickgetversion() {}
+
+/**
+ * The library's version number.
+ * @return int
+ */
+function magickgetversionnumber() {}
+
+/**
+ * The library's version text.
+ * @return string
+ */
+function magickgetversionstring() {}
+
+/**
+ * The library's quantum depth in bits.
+ * @return int
+ */
+function magickgetquantumdepth() {}
+
+/**
+ * The library's quantum range: the largest sample value.
+ * @return int
+ */
+function magickgetquantumrange() {}
+
+/**
+ * How much of a resource (QL_AreaResource ... QL_MemoryResource) the library uses now.
+ * @return float
+ */
+function magickgetresource(int $type) {}
+
+/**
+ * The library's limit of a resource (QL_AreaResource ... QL_MemoryResource).
+ * @return float
+ */
+function magickgetresourcelimit(int $type) {}
+
+/**
+ * Sets the library's limit of a resource (QL_AreaResource ... QL_MemoryResource).
+ * @return bool
+ */
+function magicksetresourcelimit(int $type, float $limit) {}
+
+/**
+ * The value of one of the library's configure options.
+ * @return string
+ */
+function magickqueryconfigureoption(string $option) {}
+
+/**
+ * The names of the library's configure options that match a pattern ("*" for all).
+ * @return array
+ */
+function magickqueryconfigureoptions(string $pattern) {}
+
+/**
+ * The names of the fonts the library knows that match a pattern ("*" for all).
+ * @return array
+ */
+function magickqueryfonts(string $pattern) {}
+
+/**
+ * The names of the image formats the library knows that match a pattern ("*" for all).
+ * @return array
+ */
+function magickqueryformats(string $pattern) {}
+
+/* Geometry and layout operations */
+
+/**
+ * Resizes the current image with a filter (QL_PointFilter ...) and a blur factor (above 1 blurs, below sharpens).
+ * @param resource $wand
+ * @return bool
+ */
+function magickresizeimage($wand, float $columns, float $rows, int $filter, float $blur) {}
+
+/**
+ * Resamples the current image to a resolution with a filter and a blur factor.
+ * @param resource $wand
+ * @return bool
+ */
+function magickresampleimage($wand, float $x_resolution, float $y_resolution, int $filter, float $blur) {}
+
+/**
+ * Scales the current image to a size.
+ * @param resource $wand
+ * @return bool
+ */
+function magickscaleimage($wand, float $columns, float $rows) {}
+
+/**
+ * Scales the current image to a size by pixel sampling.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksampleimage($wand, float $columns, float $rows) {}
+
+/**
+ * Scales the current image to a thumbnail of a size, dropping its profiles.
+ * @param resource $wand
+ * @return bool
+ */
+function magickthumbnailimage($wand, float $columns, float $rows) {}
+
+/**
+ * Crops the current image to a rectangle.
+ * @param resource $wand
+ * @return bool
+ */
+function magickcropimage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Removes a rectangle of rows and columns from the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickchopimage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Removes columns and rows from the edges of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickshaveimage($wand, int $columns, int $rows) {}
+
+/**
+ * Inserts a rectangle of rows and columns of the background colour into the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickspliceimage($wand, int $width, int $height, int $x, int $y) {}
+
+/**
+ * Removes the edges of the current image that have the corners' colour, within a fuzz.
+ * @param resource $wand
+ * @return bool
+ */
+function magicktrimimage($wand, float $fuzz = 0.0) {}
+
+/**
+ * Rolls the current image by offsets, wrapping around.
+ * @param resource $wand
+ * @return bool
+ */
+function magickrollimage($wand, int $x_offset, int $y_offset) {}
+
+/**
+ * Rotates the current image, filling the uncovered corners with a background colour.
+ * @param resource $wand
+ * @param resource|string $background_color
+ * @return bool
+ */
+function magickrotateimage($wand, $background_color, float $degrees) {}
+
+/**
+ * Shears the current image along both axes, filling with a background colour.
+ * @param resource $wand
+ * @param resource|string $background_color
+ * @return bool
+ */
+function magickshearimage($wand, $background_color, float $x_shear, float $y_shear) {}
+
+/**
+ * Transforms the current image by the affine matrix of a DrawingWand.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function magickaffinetransformimage($wand, $drawing_wand) {}
+
+/**
+ * Mirrors the current image top to bottom.
+ * @param resource $wand
+ * @return bool
+ */
+function magickflipimage($wand) {}
+
+/**
+ * Mirrors the current image left to right.
+ * @param resource $wand
+ * @return bool
+ */
+function magickflopimage($wand) {}
+
+/**
+ * Doubles the size of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickmagnifyimage($wand) {}
+
+/**
+ * Halves the size of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickminifyimage($wand) {}
+
+/**
+ * Surrounds the current image with a border of a colour.
+ * @param resource $wand
+ * @param resource|string $border_color
+ * @return bool
+ */
+function magickborderimage($wand, $border_color, float $width, float $height) {}
+
+/**
+ * Surrounds the current image with a bevelled frame of a colour.
+ * @param resource $wand
+ * @param resource|string $matte_color
+ * @return bool
+ */
+function magickframeimage($wand, $matte_color, float $width, float $height, int $inner_bevel, int $outer_bevel) {}
+
+/**
+ * Lightens and darkens the edges of a rectangle of the current image so that it looks raised (or lowered).
+ * @param resource $wand
+ * @return bool
+ */
+function magickraiseimage($wand, float $width, float $height, int $x, int $y, bool $raise = true) {}
+
+/**
+ * A new MagickWand with the current image cropped and resized by geometry strings ("" for none).
+ * @param resource $wand
+ * @return resource|false
+ */
+function magicktransformimage($wand, string $crop_geometry, string $image_geometry) {}
+
+/**
+ * Resets the page geometry of the current image, or sets it to a geometry string.
+ * @param resource $wand
+ * @return bool
+ */
+function magickresetimagepage($wand, string $page_geometry = "") {}
+
+/**
+ * Adds a new image of a size and a background colour after the current one and makes it current.
+ * @param resource $wand
+ * @param resource|string|null $background_color
+ * @return true|null
+ */
+function magicknewimage($wand, float $width, float $height, $background_color = null) {}
+
+/* Filters and effects */
+
+/**
+ * Blurs the current image, or one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magickblurimage($wand, float $radius, float $sigma, int $channel = -1) {}
+
+/**
+ * Blurs the current image, or one channel of it, with a Gaussian kernel.
+ * @param resource $wand
+ * @return bool
+ */
+function magickgaussianblurimage($wand, float $radius, float $sigma, int $channel = -1) {}
+
+/**
+ * Sharpens the current image, or one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksharpenimage($wand, float $radius, float $sigma, int $channel = -1) {}
+
+/**
+ * Sharpens the current image, or one channel of it, with an unsharp mask.
+ * @param resource $wand
+ * @return bool
+ */
+function magickunsharpmaskimage($wand, float $radius, float $sigma, float $amount, float $threshold, int $channel = -1) {}
+
+/**
+ * Blurs the current image, or one channel of it, around its centre by an angle.
+ * @param resource $wand
+ * @return bool
+ */
+function magickradialblurimage($wand, float $angle, int $channel = -1) {}
+
+/**
+ * Blurs the current image in one direction.
+ * @param resource $wand
+ * @return bool
+ */
+function magickmotionblurimage($wand, float $radius, float $sigma, float $angle) {}
+
+/**
+ * Makes the current image look drawn in charcoal.
+ * @param resource $wand
+ * @return bool
+ */
+function magickcharcoalimage($wand, float $radius, float $sigma) {}
+
+/**
+ * Makes the current image look embossed.
+ * @param resource $wand
+ * @return bool
+ */
+function magickembossimage($wand, float $radius, float $sigma) {}
+
+/**
+ * Enhances the edges of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickedgeimage($wand, float $radius) {}
+
+/**
+ * Replaces each pixel of the current image with the median of its neighbourhood.
+ * @param resource $wand
+ * @return bool
+ */
+function magickmedianfilterimage($wand, float $radius) {}
+
+/**
+ * Makes the current image look painted in oil.
+ * @param resource $wand
+ * @return bool
+ */
+function magickoilpaintimage($wand, float $radius) {}
+
+/**
+ * Smooths the noise of the current image while keeping its edges.
+ * @param resource $wand
+ * @return bool
+ */
+function magickreducenoiseimage($wand, float $radius) {}
+
+/**
+ * Moves each pixel of the current image by a random distance within a radius.
+ * @param resource $wand
+ * @return bool
+ */
+function magickspreadimage($wand, float $radius) {}
+
+/**
+ * Pulls the pixels of the current image towards its centre (or pushes them out).
+ * @param resource $wand
+ * @return bool
+ */
+function magickimplodeimage($wand, float $amount) {}
+
+/**
+ * Swirls the pixels of the current image around its centre.
+ * @param resource $wand
+ * @return bool
+ */
+function magickswirlimage($wand, float $degrees) {}
+
+/**
+ * Shifts the columns of the current image along a sine wave.
+ * @param resource $wand
+ * @return bool
+ */
+function magickwaveimage($wand, float $amplitude, float $wave_length) {}
+
+/**
+ * Replaces the current image with a shadow of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magickshadowimage($wand, float $opacity, float $sigma, int $x_offset, int $y_offset) {}
+
+/**
+ * Reduces the speckle noise of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickdespeckleimage($wand) {}
+
+/**
+ * Reduces the noise of the current image with a digital filter.
+ * @param resource $wand
+ * @return bool
+ */
+function magickenhanceimage($wand) {}
+
+/**
+ * Adds noise of a kind (QL_UniformNoise ...) to the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickaddnoiseimage($wand, int $noise_type) {}
+
+/**
+ * Tones the current image in sepia.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksepiatoneimage($wand, float $threshold) {}
+
+/**
+ * Negates the pixels of the current image above a threshold.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksolarizeimage($wand, float $threshold) {}
+
+/**
+ * Convolves the current image, or one channel of it, with a square kernel of numbers.
+ * @param resource $wand
+ * @return bool
+ */
+function magickconvolveimage($wand, array $kernel, int $channel = -1) {}
+
+/**
+ * A new MagickWand with the image an fx expression computes from the current image, or from one channel of it.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickfximage($wand, string $expression, int $channel = -1) {}
+
+/**
+ * A new MagickWand with a watermark image hidden in the current image.
+ * @param resource $wand
+ * @param resource $watermark_wand
+ * @return resource|false
+ */
+function magicksteganoimage($wand, $watermark_wand, int $offset) {}
+
+/**
+ * A new MagickWand with a stereo image made from the current image and an offset image.
+ * @param resource $wand
+ * @param resource $offset_wand
+ * @return resource|false
+ */
+function magickstereoimage($wand, $offset_wand) {}
+
+/**
+ * A new MagickWand with a sheet of previews of an operation (QL_RotatePreview ...) on the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickpreviewimages($wand, int $preview_type) {}
+
+/* Colour, tone and profile operations */
+
+/**
+ * Thresholds each pixel of the current image against the mean of its neighbourhood.
+ * @param resource $wand
+ * @return bool
+ */
+function magickadaptivethresholdimage($wand, float $width, float $height, int $offset) {}
+
+/**
+ * Makes every pixel of the current image below a threshold colour black.
+ * @param resource $wand
+ * @param resource|string $threshold_color
+ * @return bool
+ */
+function magickblackthresholdimage($wand, $threshold_color) {}
+
+/**
+ * Makes every pixel of the current image above a threshold colour white.
+ * @param resource $wand
+ * @param resource|string $threshold_color
+ * @return bool
+ */
+function magickwhitethresholdimage($wand, $threshold_color) {}
+
+/**
+ * Thresholds the current image, or one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magickthresholdimage($wand, float $threshold, int $channel = -1) {}
+
+/**
+ * Blends a colour into the current image by the opacity of another colour.
+ * @param resource $wand
+ * @param resource|string $colorize_color
+ * @param resource|string $opacity_color
+ * @return bool
+ */
+function magickcolorizeimage($wand, $colorize_color, $opacity_color) {}
+
+/**
+ * Tints the current image with a colour by the opacity of another colour.
+ * @param resource $wand
+ * @param resource|string $tint_color
+ * @param resource|string $opacity_color
+ * @return bool
+ */
+function magicktintimage($wand, $tint_color, $opacity_color) {}
+
+/**
+ * Raises (or, sharpen FALSE, lowers) the contrast of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickcontrastimage($wand, bool $sharpen = false) {}
+
+/**
+ * Shifts the colormap of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickcyclecolormapimage($wand, int $displacement) {}
+
+/**
+ * Equalizes the histogram of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickequalizeimage($wand) {}
+
+/**
+ * Applies an arithmetic operator (QL_AddEvaluateOperator ...) and a value to the current image, or to one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magickevaluateimage($wand, int $operator, float $value, int $channel = -1) {}
+
+/**
+ * Gamma-corrects the current image, or one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magickgammaimage($wand, float $gamma, int $channel = -1) {}
+
+/**
+ * Adjusts the levels of the current image, or of one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magicklevelimage($wand, float $black_point, float $gamma, float $white_point, int $channel = -1) {}
+
+/**
+ * Replaces the colours of the current image with the nearest colours of another wand's image.
+ * @param resource $wand
+ * @param resource $map_wand
+ * @return bool
+ */
+function magickmapimage($wand, $map_wand, bool $dither = false) {}
+
+/**
+ * Changes the brightness, saturation and hue of the current image, in percent.
+ * @param resource $wand
+ * @return bool
+ */
+function magickmodulateimage($wand, float $brightness, float $saturation, float $hue) {}
+
+/**
+ * Negates the colours of the current image (only its grays, on request), or of one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magicknegateimage($wand, bool $only_gray = false, int $channel = -1) {}
+
+/**
+ * Stretches the colours of the current image over the full range.
+ * @param resource $wand
+ * @return bool
+ */
+function magicknormalizeimage($wand) {}
+
+/**
+ * Reduces the current image to a number of levels per channel.
+ * @param resource $wand
+ * @return bool
+ */
+function magickposterizeimage($wand, float $levels, bool $dither = false) {}
+
+/**
+ * Reduces the colours of the current image to a number, in a colour space.
+ * @param resource $wand
+ * @return bool
+ */
+function magickquantizeimage($wand, float $number_of_colors, int $colorspace, float $tree_depth, bool $dither, bool $measure_error) {}
+
+/**
+ * Reduces the colours of all images of the wand to one common set.
+ * @param resource $wand
+ * @return bool
+ */
+function magickquantizeimages($wand, float $number_of_colors, int $colorspace, float $tree_depth, bool $dither, bool $measure_error) {}
+
+/**
+ * Recolours the current image with a square colour matrix of numbers.
+ * @param resource $wand
+ * @return bool
+ */
+function magickrecolorimage($wand, array $color_matrix) {}
+
+/**
+ * Replaces the current image with one of its channels, in gray.
+ * @param resource $wand
+ * @return bool
+ */
+function magickseparateimagechannel($wand, int $channel) {}
+
+/**
+ * Clips the current image along its first clipping path.
+ * @param resource $wand
+ * @return bool
+ */
+function magickclipimage($wand) {}
+
+/**
+ * Clips the current image along one of its named clipping paths.
+ * @param resource $wand
+ * @return bool
+ */
+function magickclippathimage($wand, string $path_name, bool $inside) {}
+
+/**
+ * Adds a colour profile to the current image, converting its pixels when an ICC profile replaces another; with no data, removes the profile.
+ * @param resource $wand
+ * @return bool
+ */
+function magickprofileimage($wand, string $profile_name, string $profile_data = "") {}
+
+/**
+ * Removes a profile from the current image and answers its bytes ("" when it had none).
+ * @param resource $wand
+ * @return string|false
+ */
+function magickremoveimageprofile($wand, string $profile_name) {}
+
+/**
+ * Removes every profile of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickremoveimageprofiles($wand) {}
+
+/**
+ * Removes every profile and comment of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickstripimage($wand) {}
+
+/* Multi-image and composition operations */
+
+/**
+ * A new MagickWand with all images of the wand side by side (or, stacked, from top to bottom).
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickappendimages($wand, bool $stack = false) {}
+
+/**
+ * A new MagickWand with the average of all images of the wand.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickaverageimages($wand) {}
+
+/**
+ * A new MagickWand with the frames of an animation as they are shown.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickcoalesceimages($wand) {}
+
+/**
+ * A new MagickWand with one image whose channels are the images of the wand, in gray.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickcombineimages($wand, int $channel) {}
+
+/**
+ * A new MagickWand with the changes between the frames of an animation.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickdeconstructimages($wand) {}
+
+/**
+ * A new MagickWand with all images of the wand merged into one.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickflattenimages($wand) {}
+
+/**
+ * A new MagickWand with the images of the wand and frames morphing each into the next.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickmorphimages($wand, float $number_frames) {}
+
+/**
+ * A new MagickWand with all images of the wand placed on one canvas by their pages.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickmosaicimages($wand) {}
+
+/**
+ * A new MagickWand with a montage of the images of the wand, labelled with a DrawingWand's text settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return resource|false
+ */
+function magickmontageimage($wand, $drawing_wand, string $tile_geometry, string $thumbnail_geometry, int $montage_mode, string $frame) {}
+
+/**
+ * A new MagickWand with the current image's canvas tiled with a texture image.
+ * @param resource $wand
+ * @param resource $texture_wand
+ * @return resource|false
+ */
+function magicktextureimage($wand, $texture_wand) {}
+
+/**
+ * Compares the current image, or one channel of it, with a reference image as [difference image wand, distortion].
+ * @param resource $wand
+ * @param resource $reference
+ * @return array|false
+ */
+function magickcompareimages($wand, $reference, int $metric, int $channel = -1) {}
+
+/**
+ * Composites another wand's image onto the current image with an operator (QL_OverCompositeOp ...) at an offset.
+ * @param resource $wand
+ * @param resource $composite_wand
+ * @return bool
+ */
+function magickcompositeimage($wand, $composite_wand, int $compose, int $x, int $y) {}
+
+/**
+ * Writes a text onto the current image with a DrawingWand's text settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function magickannotateimage($wand, $drawing_wand, float $x, float $y, float $angle, string $text) {}
+
+/**
+ * Draws the commands of a DrawingWand onto the current image.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function magickdrawimage($wand, $drawing_wand) {}
+
+/**
+ * Sets the label of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicklabelimage($wand, string $label) {}
+
+/**
+ * Sets the comment of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magickcommentimage($wand, string $comment) {}
+
+/* Flood fill and paint operations */
+
+/**
+ * Flood-fills the current image with a colour from a pixel: its colour's area or, with a border colour, up to that border.
+ * @param resource $wand
+ * @param resource|string $fill_color
+ * @param resource|string|null $border_color
+ * @return bool
+ */
+function magickcolorfloodfillimage($wand, $fill_color, float $fuzz, $border_color, int $x, int $y) {}
+
+/**
+ * Flood-fills the opacity of the current image with an alpha from a pixel: its colour's area or, with a border colour, up to that border.
+ * @param resource $wand
+ * @param resource|string|null $border_color
+ * @return bool
+ */
+function magickmattefloodfillimage($wand, float $alpha, float $fuzz, $border_color, int $x, int $y) {}
+
+/**
+ * Flood-fills the current image, or one channel of it, with a colour from a pixel.
+ * @param resource $wand
+ * @param resource|string $fill_color
+ * @param resource|string|null $border_color
+ * @return bool
+ */
+function magickpaintfloodfillimage($wand, $fill_color, float $fuzz, $border_color, int $x, int $y, int $channel = -1) {}
+
+/**
+ * Replaces a colour of the current image, within a fuzz, with another.
+ * @param resource $wand
+ * @param resource|string $target_color
+ * @param resource|string $fill_color
+ * @return bool
+ */
+function magickpaintopaqueimage($wand, $target_color, $fill_color, float $fuzz = 0.0) {}
+
+/**
+ * Gives the pixels of a colour of the current image, within a fuzz, an alpha.
+ * @param resource $wand
+ * @param resource|string $target_color
+ * @return bool
+ */
+function magickpainttransparentimage($wand, $target_color, float $alpha = 0.0, float $fuzz = 0.0) {}
+
+/* Wand-level settings */
+
+/**
+ * The wand's compression (QL_NoCompression ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetcompression($wand) {}
+
+/**
+ * The wand's compression quality.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetcompressionquality($wand) {}
+
+/**
+ * The wand's file name.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetfilename($wand) {}
+
+/**
+ * The wand's image format.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetformat($wand) {}
+
+/**
+ * The wand's interlace scheme (QL_NoInterlace ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetinterlacescheme($wand) {}
+
+/**
+ * The value of one of the wand's options ("" when unset).
+ * @param resource $wand
+ * @return string
+ */
+function magickgetoption($wand, string $key) {}
+
+/**
+ * The wand's page geometry as [width, height, x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetpage($wand) {}
+
+/**
+ * The wand's sampling factors.
+ * @param resource $wand
+ * @return array
+ */
+function magickgetsamplingfactors($wand) {}
+
+/**
+ * The wand's size as [columns, rows], used to read raw images.
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetsize($wand) {}
+
+/**
+ * The wand's size as [columns, rows], used to read raw images.
+ * @alias magickgetsize
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetwandsize($wand) {}
+
+/**
+ * Sets the wand's background colour.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool
+ */
+function magicksetbackgroundcolor($wand, $color) {}
+
+/**
+ * Sets the wand's compression (QL_NoCompression ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetcompression($wand, int $compression) {}
+
+/**
+ * Sets the wand's compression quality.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetcompressionquality($wand, float $quality) {}
+
+/**
+ * Sets the wand's file name ("" for none).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetfilename($wand, string $filename = "") {}
+
+/**
+ * Sets the wand's image format.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetformat($wand, string $format) {}
+
+/**
+ * Sets the wand's interlace scheme (QL_NoInterlace ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetinterlacescheme($wand, int $scheme) {}
+
+/**
+ * Sets one of the wand's options ("" for none).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetoption($wand, string $key, string $value) {}
+
+/**
+ * Sets the wand's page geometry.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetpage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Sets the passphrase the wand reads encrypted images with.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetpassphrase($wand, string $passphrase) {}
+
+/**
+ * Sets the wand's resolution, used to read vector images.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetresolution($wand, float $x_resolution, float $y_resolution) {}
+
+/**
+ * Sets the wand's sampling factors.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetsamplingfactors($wand, array $factors) {}
+
+/**
+ * Sets the wand's size, used to read raw images.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetsize($wand, int $columns, int $rows) {}
+
+/**
+ * Sets the wand's size, used to read raw images.
+ * @alias magicksetsize
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetwandsize($wand, int $columns, int $rows) {}
+
+/**
+ * Sets the wand's image type (QL_BilevelType ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksettype($wand, int $type) {}
+
+/* Image attributes */
+
+/**
+ * The colour space of the current image (QL_RGBColorspace ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagecolorspace($wand) {}
+
+/**
+ * The compose operator of the current image (QL_OverCompositeOp ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagecompose($wand) {}
+
+/**
+ * The compression of the current image (QL_NoCompression ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagecompression($wand) {}
+
+/**
+ * The compression quality of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagecompressionquality($wand) {}
+
+/**
+ * The animation delay of the current image, in ticks.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagedelay($wand) {}
+
+/**
+ * The bit depth of the current image, or of one channel of it.
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagedepth($wand, int $channel = -1) {}
+
+/**
+ * The disposal method of the current image (QL_NoneDispose ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagedispose($wand) {}
+
+/**
+ * The file name of the current image.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetimagefilename($wand) {}
+
+/**
+ * The format of the current image.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetimageformat($wand) {}
+
+/**
+ * The gamma of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagegamma($wand) {}
+
+/**
+ * The interlace scheme of the current image (QL_NoInterlace ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimageinterlacescheme($wand) {}
+
+/**
+ * How often the animation of the current image repeats.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimageiterations($wand) {}
+
+/**
+ * The page geometry of the current image as [width, height, x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimagepage($wand) {}
+
+/**
+ * The rendering intent of the current image (QL_SaturationIntent ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagerenderingintent($wand) {}
+
+/**
+ * The resolution of the current image as [x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimageresolution($wand) {}
+
+/**
+ * The scene number of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagescene($wand) {}
+
+/**
+ * The ticks per second of the current image's animation delay.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagetickspersecond($wand) {}
+
+/**
+ * The type of the current image (QL_BilevelType ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagetype($wand) {}
+
+/**
+ * The resolution units of the current image (QL_PixelsPerInchResolution ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimageunits($wand) {}
+
+/**
+ * The virtual-pixel method of the current image (QL_EdgeVirtualPixelMethod ...).
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagevirtualpixelmethod($wand) {}
+
+/**
+ * Sets the bias that convolving operations add to the current image's pixels.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagebias($wand, float $bias) {}
+
+/**
+ * Converts the current image to a colour space (QL_RGBColorspace ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagecolorspace($wand, int $colorspace) {}
+
+/**
+ * Sets the compose operator of the current image (QL_OverCompositeOp ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagecompose($wand, int $compose) {}
+
+/**
+ * Sets the compression of the current image (QL_NoCompression ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagecompression($wand, int $compression) {}
+
+/**
+ * Sets the compression quality of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagecompressionquality($wand, float $quality) {}
+
+/**
+ * Sets the animation delay of the current image, in ticks.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagedelay($wand, float $delay) {}
+
+/**
+ * Sets the bit depth (8, 16 or 32) of the current image, or of one channel of it.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagedepth($wand, int $depth, int $channel = -1) {}
+
+/**
+ * Sets the disposal method of the current image (QL_NoneDispose ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagedispose($wand, int $dispose) {}
+
+/**
+ * Sets the size of the current image, keeping its pixels where they are.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageextent($wand, int $columns, int $rows) {}
+
+/**
+ * Sets the size of the current image, keeping its pixels where they are.
+ * @alias magicksetimageextent
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagesize($wand, int $columns, int $rows) {}
+
+/**
+ * Sets the file name of the current image ("" for none).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagefilename($wand, string $filename = "") {}
+
+/**
+ * Sets the format of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageformat($wand, string $format) {}
+
+/**
+ * Sets the gamma of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagegamma($wand, float $gamma) {}
+
+/**
+ * Sets the interlace scheme of the current image (QL_NoInterlace ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageinterlacescheme($wand, int $scheme) {}
+
+/**
+ * Sets how often the animation of the current image repeats.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageiterations($wand, float $iterations) {}
+
+/**
+ * Sets the page geometry of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagepage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Sets the rendering intent of the current image (QL_SaturationIntent ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagerenderingintent($wand, int $intent) {}
+
+/**
+ * Sets the resolution of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageresolution($wand, float $x_resolution, float $y_resolution) {}
+
+/**
+ * Sets the scene number of the current image.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagescene($wand, float $scene) {}
+
+/**
+ * Sets the ticks per second of the current image's animation delay.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagetickspersecond($wand, float $ticks) {}
+
+/**
+ * Sets the type of the current image (QL_BilevelType ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagetype($wand, int $type) {}
+
+/**
+ * Sets the resolution units of the current image (QL_PixelsPerInchResolution ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageunits($wand, int $units) {}
+
+/**
+ * Sets the virtual-pixel method of the current image (QL_EdgeVirtualPixelMethod ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagevirtualpixelmethod($wand, int $method) {}
+
+/* Image analysis */
+
+/**
+ * The width of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagewidth($wand) {}
+
+/**
+ * The height of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimageheight($wand) {}
+
+/**
+ * The size of the current image in bytes.
+ * @param resource $wand
+ * @return int|false
+ */
+function magickgetimagesize($wand) {}
+
+/**
+ * The number of distinct colours of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagecolors($wand) {}
+
+/**
+ * The total ink density of the current image.
+ * @param resource $wand
+ * @return float|false
+ */
+function magickgetimagetotalinkdensity($wand) {}
+
+/**
+ * The signature (a digest of the pixels) of the current image.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetimagesignature($wand) {}
+
+/**
+ * A description of the current image's attributes, as text.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickdescribeimage($wand) {}
+
+/**
+ * A description of the current image's attributes, as text.
+ * @param resource $wand
+ * @return string|false
+ */
+function magickidentifyimage($wand) {}
+
+/**
+ * The mean and standard deviation of one channel of the current image as [mean, deviation].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimagechannelmean($wand, int $channel) {}
+
+/**
+ * The smallest and largest sample of the current image, or of one channel of it, as [minimum, maximum].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimageextrema($wand, int $channel = -1) {}
+
+/**
+ * The distortion of the current image, or of one channel of it, against a reference image under a metric.
+ * @param resource $wand
+ * @param resource $reference_wand
+ * @return float|false
+ */
+function magickgetimagedistortion($wand, $reference_wand, int $metric, int $channel = -1) {}
+
+/**
+ * A new PixelWand for each distinct colour of the current image, whose colour count is the number of its pixels.
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimagehistogram($wand) {}
+
+/* Pixel data exchange */
+
+/**
+ * The pixels of a rectangle of the current image, one value per map letter ("RGB" ...) of each pixel, in a storage type (QL_CharPixel ...).
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimagepixels($wand, int $x, int $y, float $width, float $height, string $map, int $storage) {}
+
+/**
+ * Sets the pixels of a rectangle of the current image from values in the order of a map ("RGB" ...) and a storage type (QL_CharPixel ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagepixels($wand, int $x, int $y, float $width, float $height, string $map, int $storage, array $pixels) {}
+
+/**
+ * Adds an image made from pixel values in the order of a map ("RGB" ...) and a storage type (QL_CharPixel ...).
+ * @param resource $wand
+ * @return bool
+ */
+function magickconstituteimage($wand, float $width, float $height, string $map, int $storage, array $pixels) {}
+
+/**
+ * A new PixelWand with the colour of one pixel of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimagepixelcolor($wand, int $x, int $y) {}
+
+/**
+ * A new MagickWand with a copy of a rectangle of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimageregion($wand, float $width, float $height, int $x, int $y) {}
+
+/* Image colours, chromaticities, profiles and properties */
+
+/**
+ * A new PixelWand with the background colour of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimagebackgroundcolor($wand) {}
+
+/**
+ * A new PixelWand with the border colour of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimagebordercolor($wand) {}
+
+/**
+ * A new PixelWand with the matte colour of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimagemattecolor($wand) {}
+
+/**
+ * A new PixelWand with a colour of the current image's colormap.
+ * @param resource $wand
+ * @return resource|false
+ */
+function magickgetimagecolormapcolor($wand, float $index) {}
+
+/**
+ * The chromaticity of the current image's blue primary as [x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimageblueprimary($wand) {}
+
+/**
+ * The chromaticity of the current image's green primary as [x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimagegreenprimary($wand) {}
+
+/**
+ * The chromaticity of the current image's red primary as [x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimageredprimary($wand) {}
+
+/**
+ * The chromaticity of the current image's white point as [x, y].
+ * @param resource $wand
+ * @return array|false
+ */
+function magickgetimagewhitepoint($wand) {}
+
+/**
+ * The bytes of a profile of the current image ("" when it has none).
+ * @param resource $wand
+ * @return string|false
+ */
+function magickgetimageprofile($wand, string $name) {}
+
+/**
+ * The value of a property of the current image ("" when unset).
+ * @param resource $wand
+ * @return string
+ */
+function magickgetimageproperty($wand, string $name) {}
+
+/**
+ * The value of an attribute of the current image ("" when unset).
+ * @param resource $wand
+ * @return string
+ */
+function magickgetimageattribute($wand, string $key) {}
+
+/**
+ * Sets the background colour of the current image.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool
+ */
+function magicksetimagebackgroundcolor($wand, $color) {}
+
+/**
+ * Sets the border colour of the current image.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool
+ */
+function magicksetimagebordercolor($wand, $color) {}
+
+/**
+ * Sets the matte colour of the current image.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool
+ */
+function magicksetimagemattecolor($wand, $color) {}
+
+/**
+ * Sets a colour of the current image's colormap.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool
+ */
+function magicksetimagecolormapcolor($wand, float $index, $color) {}
+
+/**
+ * Sets the chromaticity of the current image's blue primary.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageblueprimary($wand, float $x, float $y) {}
+
+/**
+ * Sets the chromaticity of the current image's green primary.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagegreenprimary($wand, float $x, float $y) {}
+
+/**
+ * Sets the chromaticity of the current image's red primary.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageredprimary($wand, float $x, float $y) {}
+
+/**
+ * Sets the chromaticity of the current image's white point.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimagewhitepoint($wand, float $x, float $y) {}
+
+/**
+ * Adds a profile of bytes to the current image, as it is.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageprofile($wand, string $name, string $profile) {}
+
+/**
+ * Sets a property of the current image ("" to remove it).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageproperty($wand, string $name, string $value) {}
+
+/**
+ * Sets an attribute of the current image ("" to remove it).
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageattribute($wand, string $key, string $value) {}
+
+/**
+ * Sets an option of a format for the wand's images.
+ * @param resource $wand
+ * @return bool
+ */
+function magicksetimageoption($wand, string $format, string $key, string $value) {}
+
+/* DrawingWand life cycle, state stack and primitives */
+
+/**
+ * Creates a DrawingWand with no commands.
+ * @return resource|false
+ */
+function newdrawingwand() {}
+
+/**
+ * A new DrawingWand with a copy of the commands and state of the DrawingWand.
+ * @param resource $drawing_wand
+ * @return resource|false
+ */
+function clonedrawingwand($drawing_wand) {}
+
+/**
+ * Returns the DrawingWand to the state of a new one.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function cleardrawingwand($drawing_wand) {}
+
+/**
+ * Destroys the DrawingWand at once; every other variable holding the resource then holds a closed one.
+ * @param resource $drawing_wand
+ * @return true
+ */
+function destroydrawingwand($drawing_wand) {}
+
+/**
+ * Saves the graphic state on the DrawingWand's stack.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function pushdrawingwand($drawing_wand) {}
+
+/**
+ * Restores the graphic state last saved.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function popdrawingwand($drawing_wand) {}
+
+/**
+ * Adds a text at a position.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawannotation($drawing_wand, float $x, float $y, string $text) {}
+
+/**
+ * Adds an arc of the ellipse inside a bounding box, from a start to an end angle in degrees.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawarc($drawing_wand, float $sx, float $sy, float $ex, float $ey, float $sd, float $ed) {}
+
+/**
+ * Adds a Bézier curve through points given as x1, y1, x2, y2, ...
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawbezier($drawing_wand, array $ordinates) {}
+
+/**
+ * Adds a circle around an origin through a point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawcircle($drawing_wand, float $ox, float $oy, float $px, float $py) {}
+
+/**
+ * Adds a paint of the fill colour at a position by a method (QL_PointMethod ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawcolor($drawing_wand, float $x, float $y, int $paint_method) {}
+
+/**
+ * Adds a comment to the DrawingWand's commands.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawcomment($drawing_wand, string $comment) {}
+
+/**
+ * Adds a MagickWand's current image, composited with an operator (QL_OverCompositeOp ...) into a rectangle.
+ * @param resource $drawing_wand
+ * @param resource $wand
+ * @return bool
+ */
+function drawcomposite($drawing_wand, int $compose, float $x, float $y, float $width, float $height, $wand) {}
+
+/**
+ * Adds an ellipse, or an arc of it from a start to an end angle in degrees.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawellipse($drawing_wand, float $ox, float $oy, float $rx, float $ry, float $start, float $end) {}
+
+/**
+ * Adds a line from a start to an end point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawline($drawing_wand, float $sx, float $sy, float $ex, float $ey) {}
+
+/**
+ * Adds a paint of the opacity at a position by a method (QL_PointMethod ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawmatte($drawing_wand, float $x, float $y, int $paint_method) {}
+
+/**
+ * Adds a point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpoint($drawing_wand, float $x, float $y) {}
+
+/**
+ * Adds a polygon through points given as x1, y1, x2, y2, ...
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpolygon($drawing_wand, array $ordinates) {}
+
+/**
+ * Adds a line through points given as x1, y1, x2, y2, ...
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpolyline($drawing_wand, array $ordinates) {}
+
+/**
+ * Adds a rectangle between two corners.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawrectangle($drawing_wand, float $x1, float $y1, float $x2, float $y2) {}
+
+/**
+ * Adds a rectangle with rounded corners of radii rx and ry.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawroundrectangle($drawing_wand, float $x1, float $y1, float $x2, float $y2, float $rx, float $ry) {}
+
+/**
+ * Multiplies the coordinate transform by an affine matrix.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawaffine($drawing_wand, float $sx, float $sy, float $rx, float $ry, float $tx, float $ty) {}
+
+/**
+ * Rotates the coordinate system.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawrotate($drawing_wand, float $degrees) {}
+
+/**
+ * Scales the coordinate system.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawscale($drawing_wand, float $x, float $y) {}
+
+/**
+ * Skews the coordinate system along the x axis.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawskewx($drawing_wand, float $degrees) {}
+
+/**
+ * Skews the coordinate system along the y axis.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawskewy($drawing_wand, float $degrees) {}
+
+/**
+ * Moves the origin of the coordinate system.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawtranslate($drawing_wand, float $x, float $y) {}
+
+/**
+ * Sets the view box of the drawing.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetviewbox($drawing_wand, float $x1, float $y1, float $x2, float $y2) {}
+
+/**
+ * Starts the definition of a clip path named by an id.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpushclippath($drawing_wand, string $clip_path_id) {}
+
+/**
+ * Ends the definition of a clip path.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpopclippath($drawing_wand) {}
+
+/**
+ * Starts a block of definitions.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpushdefs($drawing_wand) {}
+
+/**
+ * Ends a block of definitions.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpopdefs($drawing_wand) {}
+
+/**
+ * Starts the definition of a pattern named by an id.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawpushpattern($drawing_wand, string $pattern_id, float $x, float $y, float $width, float $height) {}
+
+/**
+ * Ends the definition of a pattern.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawpoppattern($drawing_wand) {}
+
+/**
+ * Renders the DrawingWand's commands.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawrender($drawing_wand) {}
+
+/* Path construction */
+
+/**
+ * Starts a path.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathstart($drawing_wand) {}
+
+/**
+ * Ends a path.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathfinish($drawing_wand) {}
+
+/**
+ * Closes the current subpath.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathclose($drawing_wand) {}
+
+/**
+ * Starts a subpath at a point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathmovetoabsolute($drawing_wand, float $x, float $y) {}
+
+/**
+ * Starts a subpath at an offset from the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathmovetorelative($drawing_wand, float $x, float $y) {}
+
+/**
+ * Adds a line to a point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathlinetoabsolute($drawing_wand, float $x, float $y) {}
+
+/**
+ * Adds a line to an offset from the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathlinetorelative($drawing_wand, float $x, float $y) {}
+
+/**
+ * Adds a horizontal line to a column.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathlinetohorizontalabsolute($drawing_wand, float $x) {}
+
+/**
+ * Adds a horizontal line by a distance.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathlinetohorizontalrelative($drawing_wand, float $x) {}
+
+/**
+ * Adds a vertical line to a row.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathlinetoverticalabsolute($drawing_wand, float $y) {}
+
+/**
+ * Adds a vertical line by a distance.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathlinetoverticalrelative($drawing_wand, float $y) {}
+
+/**
+ * Adds a cubic Bézier curve to a point, with two control points.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetoabsolute($drawing_wand, float $x1, float $y1, float $x2, float $y2, float $x, float $y) {}
+
+/**
+ * Adds a cubic Bézier curve to an offset, with two control points, all relative to the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetorelative($drawing_wand, float $x1, float $y1, float $x2, float $y2, float $x, float $y) {}
+
+/**
+ * Adds a smooth cubic Bézier curve to a point, with its second control point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetosmoothabsolute($drawing_wand, float $x2, float $y2, float $x, float $y) {}
+
+/**
+ * Adds a smooth cubic Bézier curve to an offset, with its second control point, relative to the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetosmoothrelative($drawing_wand, float $x2, float $y2, float $x, float $y) {}
+
+/**
+ * Adds a quadratic Bézier curve to a point, with its control point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetoquadraticbezierabsolute($drawing_wand, float $x1, float $y1, float $x, float $y) {}
+
+/**
+ * Adds a quadratic Bézier curve to an offset, with its control point, relative to the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetoquadraticbezierrelative($drawing_wand, float $x1, float $y1, float $x, float $y) {}
+
+/**
+ * Adds a smooth quadratic Bézier curve to a point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetoquadraticbeziersmoothabsolute($drawing_wand, float $x, float $y) {}
+
+/**
+ * Adds a smooth quadratic Bézier curve to an offset from the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathcurvetoquadraticbeziersmoothrelative($drawing_wand, float $x, float $y) {}
+
+/**
+ * Adds an elliptic arc to a point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathellipticarcabsolute($drawing_wand, float $rx, float $ry, float $x_axis_rotation, bool $large_arc_flag, bool $sweep_flag, float $x, float $y) {}
+
+/**
+ * Adds an elliptic arc to an offset from the current point.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawpathellipticarcrelative($drawing_wand, float $rx, float $ry, float $x_axis_rotation, bool $large_arc_flag, bool $sweep_flag, float $x, float $y) {}
+
+/* Fill, stroke and clip attributes */
+
+/**
+ * The id of the clip path in use.
+ * @param resource $drawing_wand
+ * @return string|false
+ */
+function drawgetclippath($drawing_wand) {}
+
+/**
+ * The fill rule of the clip path (QL_EvenOddRule, QL_NonZeroRule).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetcliprule($drawing_wand) {}
+
+/**
+ * The units of the clip path (QL_UserSpace ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetclipunits($drawing_wand) {}
+
+/**
+ * Uses the clip path of an id.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawsetclippath($drawing_wand, string $clip_path) {}
+
+/**
+ * Sets the fill rule of the clip path (QL_EvenOddRule, QL_NonZeroRule).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetcliprule($drawing_wand, int $fill_rule) {}
+
+/**
+ * Sets the units of the clip path (QL_UserSpace ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetclipunits($drawing_wand, int $clip_units) {}
+
+/**
+ * The alpha of the fill, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetfillalpha($drawing_wand) {}
+
+/**
+ * The opacity of the fill, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetfillopacity($drawing_wand) {}
+
+/**
+ * A new PixelWand with the fill colour.
+ * @param resource $drawing_wand
+ * @return resource|false
+ */
+function drawgetfillcolor($drawing_wand) {}
+
+/**
+ * The fill rule (QL_EvenOddRule, QL_NonZeroRule).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetfillrule($drawing_wand) {}
+
+/**
+ * Sets the alpha of the fill, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfillalpha($drawing_wand, float $alpha) {}
+
+/**
+ * Sets the opacity of the fill, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfillopacity($drawing_wand, float $opacity) {}
+
+/**
+ * Sets the fill colour.
+ * @param resource $drawing_wand
+ * @param resource|string $fill
+ * @return void
+ */
+function drawsetfillcolor($drawing_wand, $fill) {}
+
+/**
+ * Fills with a pattern named by a URL ("#id").
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawsetfillpatternurl($drawing_wand, string $fill_url) {}
+
+/**
+ * Sets the fill rule (QL_EvenOddRule, QL_NonZeroRule).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfillrule($drawing_wand, int $fill_rule) {}
+
+/**
+ * The alpha of the stroke, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetstrokealpha($drawing_wand) {}
+
+/**
+ * The opacity of the stroke, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetstrokeopacity($drawing_wand) {}
+
+/**
+ * Whether strokes are antialiased.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawgetstrokeantialias($drawing_wand) {}
+
+/**
+ * A new PixelWand with the stroke colour.
+ * @param resource $drawing_wand
+ * @return resource|false
+ */
+function drawgetstrokecolor($drawing_wand) {}
+
+/**
+ * The lengths of the stroke's dashes and gaps.
+ * @param resource $drawing_wand
+ * @return array
+ */
+function drawgetstrokedasharray($drawing_wand) {}
+
+/**
+ * How far into the dash pattern strokes start.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetstrokedashoffset($drawing_wand) {}
+
+/**
+ * The shape of the stroke's ends (QL_ButtCap ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetstrokelinecap($drawing_wand) {}
+
+/**
+ * The shape of the stroke's corners (QL_MiterJoin ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetstrokelinejoin($drawing_wand) {}
+
+/**
+ * The stroke's miter limit.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetstrokemiterlimit($drawing_wand) {}
+
+/**
+ * The width of the stroke.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetstrokewidth($drawing_wand) {}
+
+/**
+ * Sets the alpha of the stroke, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokealpha($drawing_wand, float $alpha) {}
+
+/**
+ * Sets the opacity of the stroke, from 0 to 1.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokeopacity($drawing_wand, float $opacity) {}
+
+/**
+ * Turns the antialiasing of strokes on or off.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokeantialias($drawing_wand, bool $antialias = true) {}
+
+/**
+ * Sets the stroke colour.
+ * @param resource $drawing_wand
+ * @param resource|string $stroke
+ * @return void
+ */
+function drawsetstrokecolor($drawing_wand, $stroke) {}
+
+/**
+ * Sets the lengths of the stroke's dashes and gaps (none: solid strokes).
+ * @param resource $drawing_wand
+ * @param array|null $dash_array
+ * @return bool
+ */
+function drawsetstrokedasharray($drawing_wand, $dash_array = null) {}
+
+/**
+ * Sets how far into the dash pattern strokes start.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokedashoffset($drawing_wand, float $offset) {}
+
+/**
+ * Sets the shape of the stroke's ends (QL_ButtCap ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokelinecap($drawing_wand, int $linecap) {}
+
+/**
+ * Sets the shape of the stroke's corners (QL_MiterJoin ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokelinejoin($drawing_wand, int $linejoin) {}
+
+/**
+ * Sets the stroke's miter limit.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokemiterlimit($drawing_wand, float $miterlimit) {}
+
+/**
+ * Strokes with a pattern named by a URL ("#id").
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawsetstrokepatternurl($drawing_wand, string $stroke_url) {}
+
+/**
+ * Sets the width of the stroke.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetstrokewidth($drawing_wand, float $width) {}
+
+/* Font metrics queries */
+
+/**
+ * The 13 metrics of a text drawn with a DrawingWand's font settings: character width and height, ascender, descender, text width and height, largest advance, bounding box x1, y1, x2, y2, origin x, y.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return array|false
+ */
+function magickqueryfontmetrics($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The character width of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgetcharwidth($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The character height of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgetcharheight($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The ascender of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgettextascent($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The descender of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgettextdescent($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The width of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgetstringwidth($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The height of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgetstringheight($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/**
+ * The largest horizontal advance of a text drawn with a DrawingWand's font settings.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function magickgetmaxtextadvance($wand, $drawing_wand, string $text, bool $multiline = false) {}
+
+/* Text, font and vector-graphics attributes */
+
+/**
+ * The font: a file or a name.
+ * @param resource $drawing_wand
+ * @return string|false
+ */
+function drawgetfont($drawing_wand) {}
+
+/**
+ * The font family.
+ * @param resource $drawing_wand
+ * @return string|false
+ */
+function drawgetfontfamily($drawing_wand) {}
+
+/**
+ * The font size, in points.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetfontsize($drawing_wand) {}
+
+/**
+ * The font stretch (QL_NormalStretch ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetfontstretch($drawing_wand) {}
+
+/**
+ * The font style (QL_NormalStyle ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetfontstyle($drawing_wand) {}
+
+/**
+ * The font weight.
+ * @param resource $drawing_wand
+ * @return float|false
+ */
+function drawgetfontweight($drawing_wand) {}
+
+/**
+ * Sets the font to a font file (or a font name).
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawsetfont($drawing_wand, string $font_file) {}
+
+/**
+ * Sets the font family.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawsetfontfamily($drawing_wand, string $font_family) {}
+
+/**
+ * Sets the font size, in points.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfontsize($drawing_wand, float $pointsize) {}
+
+/**
+ * Sets the font stretch (QL_NormalStretch ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfontstretch($drawing_wand, int $font_stretch) {}
+
+/**
+ * Sets the font style (QL_NormalStyle ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfontstyle($drawing_wand, int $style) {}
+
+/**
+ * Sets the font weight, from 100 to 900.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetfontweight($drawing_wand, int $font_weight) {}
+
+/**
+ * The gravity texts are placed by (QL_NorthWestGravity ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgetgravity($drawing_wand) {}
+
+/**
+ * The alignment of texts (QL_LeftAlign ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgettextalignment($drawing_wand) {}
+
+/**
+ * Whether texts are antialiased.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawgettextantialias($drawing_wand) {}
+
+/**
+ * The decoration of texts (QL_NoDecoration ...).
+ * @param resource $drawing_wand
+ * @return int|false
+ */
+function drawgettextdecoration($drawing_wand) {}
+
+/**
+ * The encoding of texts.
+ * @param resource $drawing_wand
+ * @return string|false
+ */
+function drawgettextencoding($drawing_wand) {}
+
+/**
+ * A new PixelWand with the colour under texts.
+ * @param resource $drawing_wand
+ * @return resource|false
+ */
+function drawgettextundercolor($drawing_wand) {}
+
+/**
+ * Sets the gravity texts are placed by (QL_NorthWestGravity ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetgravity($drawing_wand, int $gravity) {}
+
+/**
+ * Sets the alignment of texts (QL_LeftAlign ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextalignment($drawing_wand, int $alignment) {}
+
+/**
+ * Turns the antialiasing of texts on or off.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextantialias($drawing_wand, bool $antialias = true) {}
+
+/**
+ * Sets the decoration of texts (QL_NoDecoration ...).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextdecoration($drawing_wand, int $decoration) {}
+
+/**
+ * Sets the encoding of texts.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextencoding($drawing_wand, string $encoding) {}
+
+/**
+ * Sets the colour under texts.
+ * @param resource $drawing_wand
+ * @param resource|string $under_color
+ * @return void
+ */
+function drawsettextundercolor($drawing_wand, $under_color) {}
+
+/**
+ * The DrawingWand's commands and state as a vector-graphics description.
+ * @param resource $drawing_wand
+ * @return string|false
+ */
+function drawgetvectorgraphics($drawing_wand) {}
+
+/**
+ * Replaces the DrawingWand's commands and state with a vector-graphics description.
+ * @param resource $drawing_wand
+ * @return bool
+ */
+function drawsetvectorgraphics($drawing_wand, string $vector_graphics = "") {}
+
+/* PixelWand */
+
+/**
+ * Creates a PixelWand, of a colour if one is named.
+ * @return resource|false
+ */
+function newpixelwand(string $color = "") {}
+
+/**
+ * Creates a number of PixelWands.
+ * @return array|false
+ */
+function newpixelwands(int $count) {}
+
+/**
+ * Creates a number of PixelWands.
+ * @alias newpixelwands
+ * @return array|false
+ */
+function newpixelwandarray(int $count) {}
+
+/**
+ * A new PixelWand with the red, green, blue and opacity of the PixelWand.
+ * @param resource $pixel_wand
+ * @return resource|false
+ */
+function clonepixelwand($pixel_wand) {}
+
+/**
+ * Returns the PixelWand to the state of a new one.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function clearpixelwand($pixel_wand) {}
+
+/**
+ * Destroys a stand-alone PixelWand at once.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function destroypixelwand($pixel_wand) {}
+
+/**
+ * Destroys every stand-alone PixelWand of an array at once.
+ * @return void
+ */
+function destroypixelwands(array $pixel_wands) {}
+
+/**
+ * Destroys every stand-alone PixelWand of an array at once.
+ * @alias destroypixelwands
+ * @return void
+ */
+function destroypixelwandarray(array $pixel_wands) {}
+
+/**
+ * Whether two PixelWands have the same colour, within a fuzz.
+ * @param resource $first_pixel_wand
+ * @param resource $second_pixel_wand
+ * @return bool
+ */
+function ispixelwandsimilar($first_pixel_wand, $second_pixel_wand, float $fuzz = 0.0) {}
+
+/**
+ * The PixelWand's alpha, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetalpha($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's alpha, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetalpha($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's alpha sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetalphaquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's alpha sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetalphaquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's black, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetblack($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's black, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetblack($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's black sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetblackquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's black sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetblackquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's blue, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetblue($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's blue, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetblue($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's blue sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetbluequantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's blue sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetbluequantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's cyan, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetcyan($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's cyan, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetcyan($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's cyan sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetcyanquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's cyan sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetcyanquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's green, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetgreen($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's green, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetgreen($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's green sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetgreenquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's green sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetgreenquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's magenta, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetmagenta($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's magenta, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetmagenta($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's magenta sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetmagentaquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's magenta sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetmagentaquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's opacity, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetopacity($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's opacity, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetopacity($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's opacity sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetopacityquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's opacity sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetopacityquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's red, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetred($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's red, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetred($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's red sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetredquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's red sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetredquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's yellow, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetyellow($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's yellow, normalised from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetyellow($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's yellow sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetyellowquantum($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's yellow sample, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetyellowquantum($pixel_wand, float $value) {}
+
+/**
+ * The PixelWand's colour as text.
+ * @param resource $pixel_wand
+ * @return string|false
+ */
+function pixelgetcolorasstring($pixel_wand) {}
+
+/**
+ * The PixelWand's colour count: the number of pixels of its colour in a histogram.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetcolorcount($pixel_wand) {}
+
+/**
+ * The PixelWand's colormap index.
+ * @param resource $pixel_wand
+ * @return float|false
+ */
+function pixelgetindex($pixel_wand) {}
+
+/**
+ * The PixelWand's red, green, blue and opacity samples as ["r" => ..., "g" => ..., "b" => ..., "o" => ...].
+ * @param resource $pixel_wand
+ * @return array
+ */
+function pixelgetquantumcolor($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's colour from a colour name or specification.
+ * @param resource $pixel_wand
+ * @return bool
+ */
+function pixelsetcolor($pixel_wand, string $color) {}
+
+/**
+ * Sets the PixelWand's colour count.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetcolorcount($pixel_wand, int $count) {}
+
+/**
+ * Sets the PixelWand's colormap index, from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetindex($pixel_wand, float $index) {}
+
+/**
+ * Sets the PixelWand's red, green, blue and opacity samples, each from 0 to QL_QuantumRange.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetquantumcolor($pixel_wand, float $red, float $green, float $blue, float $opacity = 0.0) {}
+
+/* PixelIterator */
+
+/**
+ * Creates a PixelIterator over the rows of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function newpixeliterator($wand) {}
+
+/**
+ * Creates a PixelIterator over the rows of a rectangle of the current image.
+ * @param resource $wand
+ * @return resource|false
+ */
+function newpixelregioniterator($wand, int $x, int $y, float $width, float $height) {}
+
+/**
+ * Returns the PixelIterator to the state of a new one.
+ * @param resource $iterator
+ * @return void
+ */
+function clearpixeliterator($iterator) {}
+
+/**
+ * Destroys the PixelIterator at once, and with it the PixelWands of its rows.
+ * @param resource $iterator
+ * @return true
+ */
+function destroypixeliterator($iterator) {}
+
+/**
+ * The PixelWands of the next row, one per pixel; FALSE after the last row.
+ * @param resource $iterator
+ * @return array|false
+ */
+function pixelgetnextiteratorrow($iterator) {}
+
+/**
+ * The PixelWands of the previous row, one per pixel; FALSE before the first row.
+ * @param resource $iterator
+ * @return array|false
+ */
+function pixelgetpreviousiteratorrow($iterator) {}
+
+/**
+ * Moves the PixelIterator before its first row.
+ * @param resource $iterator
+ * @return void
+ */
+function pixelresetiterator($iterator) {}
+
+/**
+ * Moves the PixelIterator to its first row.
+ * @param resource $iterator
+ * @return void
+ */
+function pixelsetfirstiteratorrow($iterator) {}
+
+/**
+ * Moves the PixelIterator to a row.
+ * @param resource $iterator
+ * @return bool
+ */
+function pixelsetiteratorrow($iterator, int $row) {}
+
+/**
+ * Moves the PixelIterator to its last row.
+ * @param resource $iterator
+ * @return void
+ */
+function pixelsetlastiteratorrow($iterator) {}
+
+/**
+ * Writes the PixelWands of the current row back into the image.
+ * @param resource $iterator
+ * @return bool
+ */
+function pixelsynciterator($iterator) {}

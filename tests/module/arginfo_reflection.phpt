@@ -1,0 +1,72 @@
+--TEST--
+Reflection: every function the module registers has the parameters of quillet.stub.php, and every function there is registered
+--FILE--
+<?php
+require __DIR__ . '/stub.inc';
+$stub = load_stub();
+
+/* What Reflection tells of a parameter, in the stub's terms: an UNKNOWN default means none is known. */
+function describe(ReflectionParameter $parameter): string
+{
+    $text = ($parameter->hasType() ? $parameter->getType() . ' ' : '') . ($parameter->isVariadic() ? '...' : '') . '$' . $parameter->getName();
+    if ($parameter->isOptional() && !$parameter->isVariadic()) {
+        $known = $parameter->isDefaultValueAvailable()
+            && !($parameter->getDeclaringFunction()->isUserDefined() && $parameter->isDefaultValueConstant()
+                && $parameter->getDefaultValueConstantName() === 'UNKNOWN');
+        $text .= ' = ' . ($known ? var_export($parameter->getDefaultValue(), true) : '?');
+    }
+    return $text;
+}
+
+function signature(ReflectionFunction $function): string
+{
+    return sprintf('(%s) %d required, by reference %s, returns %s', implode(', ', array_map('describe', $function->getParameters())),
+        $function->getNumberOfRequiredParameters(), var_export($function->returnsReference(), true),
+        $function->hasReturnType() ? $function->getReturnType() : 'no declared type');
+}
+
+$compared = 0;
+$pending = [];
+foreach ($stub as $name => $untyped) {
+    if (!function_exists($name)) {
+        if (in_array($name, NOT_YET_REGISTERED, true)) {
+            $pending[] = $name;
+        } else {
+            echo "$name is in the stub but not registered\n";
+        }
+        continue;
+    }
+    $registered = new ReflectionFunction($name);
+    if ($registered->getExtensionName() !== 'quillet') {
+        echo "$name belongs to ", $registered->getExtensionName(), "\n";
+        continue;
+    }
+    $expected = signature(new ReflectionFunction("stub_$name"));
+    $actual = signature($registered);
+    if ($actual !== $expected) {
+        echo "$name: registered $actual, stub $expected\n";
+    }
+    $compared++;
+}
+foreach (array_diff(get_extension_funcs('quillet'), array_keys($stub)) as $name) {
+    echo "$name is registered but not in the stub\n";
+}
+echo count($stub), " functions in the stub\n";
+echo $compared + count($pending) === count($stub) ? "each registered with its parameters or still being written\n" : "some are neither\n";
+echo count(get_extension_funcs('quillet')) === $compared ? "no other function registered\n" : "other functions registered\n";
+
+/* Spot checks of what editors and named arguments see. */
+foreach (['magickresizeimage', 'magickblurimage', 'magickwriteimages', 'magicknewimage', 'drawsetstrokedasharray', 'magickreadimagefile'] as $name) {
+    echo $name, signature(new ReflectionFunction($name)), "\n";
+}
+?>
+--EXPECT--
+467 functions in the stub
+each registered with its parameters or still being written
+no other function registered
+magickresizeimage($wand, float $columns, float $rows, int $filter, float $blur) 5 required, by reference false, returns no declared type
+magickblurimage($wand, float $radius, float $sigma, int $channel = -1) 3 required, by reference false, returns no declared type
+magickwriteimages($wand, string $filename = ?, bool $join = false) 1 required, by reference false, returns no declared type
+magicknewimage($wand, float $width, float $height, $background_color = NULL) 3 required, by reference false, returns no declared type
+drawsetstrokedasharray($drawing_wand, $dash_array = NULL) 1 required, by reference false, returns no declared type
+magickreadimagefile(...$arguments) 0 required, by reference false, returns no declared type
