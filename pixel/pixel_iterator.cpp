@@ -53,17 +53,17 @@ void clearpixeliterator(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry pixel_iterator_functions[] = {
-	QL_FE("newpixeliterator", wrap<NewPixelIterator, Wand>),
-	QL_FE("newpixelregioniterator", wrap<new_region_iterator, Wand, Long, Long, Truncated, Truncated>),
-	QL_FE("clearpixeliterator", clearpixeliterator),
-	QL_FE("destroypixeliterator", destroy_wand<PixelIterator>),
-	QL_FE("pixelgetnextiteratorrow", iterator_row<PixelGetNextIteratorRow>),
-	QL_FE("pixelgetpreviousiteratorrow", iterator_row<PixelGetPreviousIteratorRow>),
-	QL_FE("pixelresetiterator", wrap<PixelResetIterator, Iterator>),
-	QL_FE("pixelsetfirstiteratorrow", wrap<PixelSetFirstIteratorRow, Iterator>),
-	QL_FE("pixelsetiteratorrow", wrap<PixelSetIteratorRow, Iterator, Long>),
-	QL_FE("pixelsetlastiteratorrow", wrap<PixelSetLastIteratorRow, Iterator>),
-	QL_FE("pixelsynciterator", wrap<PixelSyncIterator, Iterator>),
+	QL_FE(newpixeliterator, wrap<NewPixelIterator, Wand>),
+	QL_FE(newpixelregioniterator, wrap<new_region_iterator, Wand, Long, Long, Truncated, Truncated>),
+	QL_FE(clearpixeliterator, clearpixeliterator),
+	QL_FE(destroypixeliterator, destroy_wand<PixelIterator>),
+	QL_FE(pixelgetnextiteratorrow, iterator_row<PixelGetNextIteratorRow>),
+	QL_FE(pixelgetpreviousiteratorrow, iterator_row<PixelGetPreviousIteratorRow>),
+	QL_FE(pixelresetiterator, wrap<PixelResetIterator, Iterator>),
+	QL_FE(pixelsetfirstiteratorrow, wrap<PixelSetFirstIteratorRow, Iterator>),
+	QL_FE(pixelsetiteratorrow, wrap<PixelSetIteratorRow, Iterator, Long>),
+	QL_FE(pixelsetlastiteratorrow, wrap<PixelSetLastIteratorRow, Iterator>),
+	QL_FE(pixelsynciterator, wrap<PixelSyncIterator, Iterator>),
 	ZEND_FE_END
 };
 

@@ -450,11 +450,11 @@ void magickconstituteimage(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry pixel_exchange_functions[] = {
-	QL_FE("magickgetimagepixels", magickgetimagepixels),
-	QL_FE("magicksetimagepixels", magicksetimagepixels),
-	QL_FE("magickconstituteimage", magickconstituteimage),
-	QL_FE("magickgetimagepixelcolor", fill_new_pixel_wand<MagickGetImagePixelColor, NoPixelWand::reported, Wand, Long, Long>),
-	QL_FE("magickgetimageregion", wrap<MagickGetImageRegion, Wand, Truncated, Truncated, Long, Long>),
+	QL_FE(magickgetimagepixels, magickgetimagepixels),
+	QL_FE(magicksetimagepixels, magicksetimagepixels),
+	QL_FE(magickconstituteimage, magickconstituteimage),
+	QL_FE(magickgetimagepixelcolor, fill_new_pixel_wand<MagickGetImagePixelColor, NoPixelWand::reported, Wand, Long, Long>),
+	QL_FE(magickgetimageregion, wrap<MagickGetImageRegion, Wand, Truncated, Truncated, Long, Long>),
 	ZEND_FE_END
 };
 

@@ -26,14 +26,9 @@ function signature(ReflectionFunction $function): string
 }
 
 $compared = 0;
-$pending = [];
 foreach ($stub as $name => $untyped) {
     if (!function_exists($name)) {
-        if (in_array($name, NOT_YET_REGISTERED, true)) {
-            $pending[] = $name;
-        } else {
-            echo "$name is in the stub but not registered\n";
-        }
+        echo "$name is in the stub but not registered\n";
         continue;
     }
     $registered = new ReflectionFunction($name);
@@ -52,7 +47,7 @@ foreach (array_diff(get_extension_funcs('quillet'), array_keys($stub)) as $name)
     echo "$name is registered but not in the stub\n";
 }
 echo count($stub), " functions in the stub\n";
-echo $compared + count($pending) === count($stub) ? "each registered with its parameters or still being written\n" : "some are neither\n";
+echo $compared === count($stub) ? "each registered with its parameters\n" : "some are not\n";
 echo count(get_extension_funcs('quillet')) === $compared ? "no other function registered\n" : "other functions registered\n";
 
 /* Spot checks of what editors and named arguments see. */
@@ -62,7 +57,7 @@ foreach (['magickresizeimage', 'magickblurimage', 'magickwriteimages', 'magickne
 ?>
 --EXPECT--
 467 functions in the stub
-each registered with its parameters or still being written
+each registered with its parameters
 no other function registered
 magickresizeimage($wand, float $columns, float $rows, int $filter, float $blur) 5 required, by reference false, returns no declared type
 magickblurimage($wand, float $radius, float $sigma, int $channel = -1) 3 required, by reference false, returns no declared type
