@@ -10,6 +10,10 @@
 
 namespace quillet {
 
+/* The refusal of the functions that take several geometry strings when every one of them is empty. */
+inline constexpr char no_geometry[] =
+	"All of the geometry specification string parameter(s) cannot be empty strings / NULL; at least one must specify an action";
+
 /* The fixed-text shape, "%s(): %s", at E_USER_ERROR. */
 [[gnu::cold]] void report(const char *text);
 

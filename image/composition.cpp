@@ -106,8 +106,7 @@ void magickmontageimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand_handle, drawing_handle, tile, thumbnail, mode, frame] = arguments.values();
 	if (tile == nullptr && thumbnail == nullptr && frame == nullptr) {
-		report("All of the geometry specification string parameter(s) cannot be empty strings / NULL; at least one must "
-		       "specify an action");
+		report(no_geometry);
 		return;
 	}
 	if (!check_enum_argument<MontageMode>(mode)) {

@@ -123,8 +123,7 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [handle, crop, geometry] = arguments.values();
 	if (crop == nullptr && geometry == nullptr) {
-		report("All of the geometry specification string parameter(s) cannot be empty strings / NULL; at least one must "
-		       "specify an action");
+		report(no_geometry);
 		return;
 	}
 	if (MagickWand *wand = take_wand<MagickWand>(handle)) {
