@@ -1,5 +1,5 @@
 <?php
-/* Sends one picture of the gallery: image.php?name=framed. The header names its mime type. */
+/* Sends one picture of the gallery: image.php?name=badge. The header names its mime type. */
 require __DIR__ . '/pictures.php';
 $name = $_GET['name'] ?? '';
 if (!isset(PICTURES[$name])) {

@@ -1,7 +1,7 @@
 <?php
 /*
- * A small gallery whose pictures come straight from magickdisplayimage. Run it with PHP's built-in
- * server (scripts/demo web does):
+ * The demo's gallery, each picture made for its request and sent straight from magickdisplayimage.
+ * Run it with PHP's built-in server (scripts/demo web does):
  *
  *   php -d extension=modules/quillet.so -S 127.0.0.1:8080 -t examples/web
  *
@@ -16,20 +16,23 @@ require __DIR__ . '/pictures.php';
 <meta charset="utf-8">
 <title>quillet gallery</title>
 <style>
-body { font-family: sans-serif; background: #fafafa; margin: 2em; }
-figure { display: inline-block; margin: 1em; vertical-align: top; }
-figcaption { color: #555; margin-top: .5em; }
+body { font-family: sans-serif; background: #fafafa; margin: 1.5em; }
+figure { display: inline-block; margin: .5em; vertical-align: top; }
+figcaption { color: #555; margin-top: .5em; font-size: 90%; }
+p { color: #555; }
 </style>
 </head>
 <body>
 <h1>quillet gallery</h1>
+<p>Made from one picture by <code>examples/gallery.php</code>; <code>scripts/demo</code> writes the same pictures to files.</p>
 <?php foreach (PICTURES as $name => $picture): ?>
-<figure>
+<figure style="width: <?= $picture['width'] ?>px">
   <img src="image.php?name=<?= $name ?>" alt="<?= htmlspecialchars($picture['title']) ?>"
        data-width="<?= $picture['width'] ?>" data-height="<?= $picture['height'] ?>">
   <figcaption><?= htmlspecialchars($picture['title']) ?></figcaption>
 </figure>
 <?php endforeach ?>
+<p>How this browser decoded each picture, against the size it was made in:</p>
 <pre id="decoded"></pre>
 <script>
 // once every picture has loaded (or failed), the page says how each one decoded

@@ -52,8 +52,11 @@ proc_terminate($server);
 proc_close($server);
 ?>
 --EXPECTF--
-%Aimage.php?name=framed: decoded, at its size
-%Apictures: %d
+image.php?name=thumbnail: decoded, at its size
+image.php?name=caption: decoded, at its size
+image.php?name=badge: decoded, at its size
+image.php?name=toned: decoded, at its size
+pictures: 4
 bool(true)
 float(1024)
 float(768)
