@@ -59,10 +59,6 @@ inline MagickBooleanType MagickMapImage(MagickWand *wand, const MagickWand *map,
 {
 	return ::MagickMapImage(wand, map, dither);
 }
-inline MagickBooleanType MagickRecolorImage(MagickWand *wand, size_t order, const double *matrix)
-{
-	return ::MagickRecolorImage(wand, order, matrix);
-}
 
 inline MagickBooleanType MagickGetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
 	const char *map, StorageType storage, void *pixels)

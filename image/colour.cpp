@@ -15,6 +15,27 @@ constexpr char white_threshold_usage[] = "%s(): error in function call: function
 template <const char *Name>
 using Window = Bounded<Name, line_kernel_bound, Truncated>;
 
+/*
+ * The library's recolouring builds a kernel for the matrix and loses the kernel's own values (8 bytes
+ * a call): the matrix goes to its colour-matrix call here, in a kernel of ours whose values are freed.
+ */
+MagickBooleanType recolor_image(MagickWand *wand, size_t order, const double *matrix)
+{
+	KernelInfo *kernel = AcquireKernelInfo("1");
+	if (kernel == nullptr) {
+		return MagickFalse;
+	}
+	RelinquishAlignedMemory(kernel->values);
+	kernel->width = order;
+	kernel->height = order;
+	kernel->values = const_cast<double *>(matrix);
+	MagickBooleanType done = MagickColorMatrixImage(wand, kernel);
+	/* the matrix is the call's own, not the kernel's */
+	kernel->values = nullptr;
+	DestroyKernelInfo(kernel);
+	return done;
+}
+
 }
 
 extern const zend_function_entry colour_functions[] = {
@@ -38,7 +59,7 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickposterizeimage, wrap<MagickPosterizeImage, Wand, Truncated, Optional<Bool>>),
 	QL_FE(magickquantizeimage, wrap<MagickQuantizeImage, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
 	QL_FE(magickquantizeimages, wrap<MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
-	QL_FE(magickrecolorimage, wrap<deprecated::MagickRecolorImage, Wand, Kernel>),
+	QL_FE(magickrecolorimage, wrap<recolor_image, Wand, Kernel>),
 	QL_FE(magickseparateimagechannel, wrap<MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
 	QL_FE(magickclipimage, wrap<MagickClipImage, Wand>),
 	QL_FE(magickclippathimage, wrap<MagickClipImagePath, Wand, NonEmptyString, Bool>),
