@@ -6,6 +6,8 @@
 #include "module/enumerations.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <strings.h>
 
 namespace quillet {
 
@@ -17,6 +19,23 @@ template <class E>
 bool check_enum_argument(long value)
 {
 	return check_enum_argument(value, EnumerationOf<E>::value);
+}
+
+/* Whether a format or coder name is one of the names, as the library compares them: in any case. */
+template <class Names>
+bool is_one_of(const char *name, const Names &names)
+{
+	for (const char *candidate : names) {
+		if (strcasecmp(name, candidate) == 0) {
+			return true;
+		}
+	}
+	return false;
+}
+
+inline bool is_one_of(const char *name, std::initializer_list<const char *> names)
+{
+	return is_one_of<std::initializer_list<const char *>>(name, names);
 }
 
 /* The channel argument: -1 (its default) selects the library call without a channel. */

@@ -1,3 +1,4 @@
+#include "common/conversions.h"
 #include "common/file_policy.h"
 #include "common/tiff_check.h"
 
@@ -29,12 +30,7 @@ constexpr const char *refused_coders[] = {
 
 bool is_refused_coder(const char *coder)
 {
-	for (const char *refused : refused_coders) {
-		if (strcasecmp(coder, refused) == 0) {
-			return true;
-		}
-	}
-	return false;
+	return is_one_of(coder, refused_coders);
 }
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */

@@ -5,12 +5,12 @@
  * before the library decodes it, and refused.
  */
 #include "common/tiff_check.h"
+#include "common/conversions.h"
 
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 namespace quillet {
 namespace {
@@ -135,12 +135,7 @@ private:
 
 bool is_tiff_coder(const char *coder)
 {
-	for (const char *tiff : {"TIFF", "TIF", "TIFF64", "PTIF"}) {
-		if (strcasecmp(coder, tiff) == 0) {
-			return true;
-		}
-	}
-	return false;
+	return is_one_of(coder, {"TIFF", "TIF", "TIFF64", "PTIF"});
 }
 
 bool tiff_file_is_unsafe(const char *path)

@@ -3,7 +3,6 @@
 #define QUILLET_COMMON_TIFF_CHECK_H
 
 #include <cstddef>
-#include <strings.h>
 
 namespace quillet {
 

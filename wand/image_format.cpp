@@ -1,14 +1,12 @@
 #include "wand/image_format.h"
 
-#include <strings.h>
-
 namespace quillet {
 
 namespace {
 
 bool encodable(const char *format)
 {
-	if (strcasecmp(format, "INLINE") == 0) {
+	if (is_one_of(format, {"INLINE"})) {
 		return false;
 	}
 	ExceptionInfo *exception = AcquireExceptionInfo();
@@ -16,16 +14,6 @@ bool encodable(const char *format)
 	bool found = (info != nullptr && GetImageEncoder(info) != nullptr) || GetDelegateInfo(nullptr, format, exception) != nullptr;
 	DestroyExceptionInfo(exception);
 	return found;
-}
-
-bool is_one_of(const char *format, std::initializer_list<const char *> names)
-{
-	for (const char *name : names) {
-		if (strcasecmp(format, name) == 0) {
-			return true;
-		}
-	}
-	return false;
 }
 
 }

@@ -1,6 +1,6 @@
 /* Reading images into a MagickWand: files (with format prefixes), blobs, pings. */
 #include "common/file_policy.h"
-#include "common/handlers.h"
+#include "wand/image_format.h"
 
 #include <strings.h>
 
@@ -67,12 +67,9 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 		forget_expression_properties(wand);
 		if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
 			if (was_empty) {
-				char *format = MagickGetImageFormat(wand);
-				if (format != nullptr && format[0] != '\0' && format[0] != '*') {
-					MagickSetFormat(wand, format);
-				}
-				if (format != nullptr) {
-					MagickRelinquishMemory(format);
+				LibraryText format(MagickGetImageFormat(wand));
+				if (is_usable_format(format.get())) {
+					MagickSetFormat(wand, format.get());
 				}
 			}
 			while (MagickNextImage(wand) == MagickTrue) {
