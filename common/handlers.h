@@ -6,7 +6,7 @@
 #define QUILLET_COMMON_HANDLERS_H
 
 #include "common/arguments.h"
-#include "common/deprecated.h"
+#include "common/library.h"
 #include "common/file_policy.h"
 #include "quillet_arginfo.h"
 

@@ -21,7 +21,7 @@ using Window = Bounded<Name, line_kernel_bound, Truncated>;
  */
 MagickBooleanType recolor_image(MagickWand *wand, size_t order, const double *matrix)
 {
-	KernelInfo *kernel = AcquireKernelInfo("1");
+	KernelInfo *kernel = library::AcquireKernelInfo("1");
 	if (kernel == nullptr) {
 		return MagickFalse;
 	}
@@ -48,19 +48,19 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickcontrastimage, wrap<MagickContrastImage, Wand, Optional<Bool>>),
 	QL_FE(magickcyclecolormapimage, wrap<MagickCycleColormapImage, Wand, Long>),
 	QL_FE(magickequalizeimage, wrap<MagickEqualizeImage, Wand>),
-	QL_FE(magickevaluateimage, wrap<channel_variant<MagickEvaluateImage, MagickEvaluateImageChannel>{}, Wand,
+	QL_FE(magickevaluateimage, wrap<channel_variant<MagickEvaluateImage, library::MagickEvaluateImageChannel>{}, Wand,
 		Enum<MagickEvaluateOperator>, Double, Channel>),
-	QL_FE(magickgammaimage, wrap<channel_variant<MagickGammaImage, MagickGammaImageChannel>{}, Wand, Double, Channel>),
-	QL_FE(magicklevelimage, wrap<channel_variant<MagickLevelImage, MagickLevelImageChannel>{}, Wand, Double, Double, Double, Channel>),
-	QL_FE(magickmapimage, wrap<deprecated::MagickMapImage, Wand, Wand, Optional<Bool>>),
+	QL_FE(magickgammaimage, wrap<channel_variant<MagickGammaImage, library::MagickGammaImageChannel>{}, Wand, Double, Channel>),
+	QL_FE(magicklevelimage, wrap<channel_variant<MagickLevelImage, library::MagickLevelImageChannel>{}, Wand, Double, Double, Double, Channel>),
+	QL_FE(magickmapimage, wrap<library::MagickMapImage, Wand, Wand, Optional<Bool>>),
 	QL_FE(magickmodulateimage, wrap<MagickModulateImage, Wand, Double, Double, Double>),
-	QL_FE(magicknegateimage, wrap<channel_variant<MagickNegateImage, MagickNegateImageChannel>{}, Wand, Optional<Bool>, Channel>),
+	QL_FE(magicknegateimage, wrap<channel_variant<MagickNegateImage, library::MagickNegateImageChannel>{}, Wand, Optional<Bool>, Channel>),
 	QL_FE(magicknormalizeimage, wrap<MagickNormalizeImage, Wand>),
-	QL_FE(magickposterizeimage, wrap<MagickPosterizeImage, Wand, Truncated, Optional<Bool>>),
-	QL_FE(magickquantizeimage, wrap<MagickQuantizeImage, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
-	QL_FE(magickquantizeimages, wrap<MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
+	QL_FE(magickposterizeimage, wrap<library::MagickPosterizeImage, Wand, Truncated, Optional<Bool>>),
+	QL_FE(magickquantizeimage, wrap<library::MagickQuantizeImage, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
+	QL_FE(magickquantizeimages, wrap<library::MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
 	QL_FE(magickrecolorimage, wrap<recolor_image, Wand, Kernel>),
-	QL_FE(magickseparateimagechannel, wrap<MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
+	QL_FE(magickseparateimagechannel, wrap<library::MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
 	QL_FE(magickclipimage, wrap<MagickClipImage, Wand>),
 	QL_FE(magickclippathimage, wrap<MagickClipImagePath, Wand, NonEmptyString, Bool>),
 	ZEND_FE_END

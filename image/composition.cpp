@@ -46,7 +46,7 @@ MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, Composit
 	if (compose == DisplaceCompositeOp && map_ends_inside(wand, source, x, y)) {
 		return MagickFalse;
 	}
-	return MagickCompositeImage(wand, source, compose, x, y);
+	return library::MagickCompositeImage(wand, source, compose, x, y);
 }
 
 /*
@@ -81,7 +81,7 @@ void magickcompareimages(INTERNAL_FUNCTION_PARAMETERS)
 	double distortion = 0.0;
 	MagickWand *difference = channel == no_channel
 		? MagickCompareImages(wand, reference, metric, &distortion)
-		: MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
+		: library::MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
 	if (difference == nullptr) {
 		RETURN_FALSE;
 	}
@@ -134,13 +134,13 @@ void magickmontageimage(INTERNAL_FUNCTION_PARAMETERS)
  */
 extern const zend_function_entry composition_functions[] = {
 	QL_FE(magickappendimages, wrap<whole_list<MagickAppendImages>{}, Wand, Optional<Bool>>),
-	QL_FE(magickaverageimages, wrap<whole_list<deprecated::MagickAverageImages>{}, Wand>),
+	QL_FE(magickaverageimages, wrap<whole_list<library::MagickAverageImages>{}, Wand>),
 	QL_FE(magickcoalesceimages, wrap<MagickCoalesceImages, Wand>),
-	QL_FE(magickcombineimages, wrap<whole_list<MagickCombineImages>{}, Wand, Enum<ChannelType>>),
+	QL_FE(magickcombineimages, wrap<whole_list<library::MagickCombineImages>{}, Wand, Enum<ChannelType>>),
 	QL_FE(magickdeconstructimages, wrap<MagickDeconstructImages, Wand>),
-	QL_FE(magickflattenimages, wrap<whole_list<deprecated::MagickFlattenImages>{}, Wand>),
+	QL_FE(magickflattenimages, wrap<whole_list<library::MagickFlattenImages>{}, Wand>),
 	QL_FE(magickmorphimages, wrap<whole_list<morph_images>{}, Wand, Truncated>),
-	QL_FE(magickmosaicimages, wrap<whole_list<deprecated::MagickMosaicImages>{}, Wand>),
+	QL_FE(magickmosaicimages, wrap<whole_list<library::MagickMosaicImages>{}, Wand>),
 	QL_FE(magickmontageimage, magickmontageimage),
 	QL_FE(magicktextureimage, wrap<MagickTextureImage, Wand, Wand>),
 	QL_FE(magickcompareimages, magickcompareimages),

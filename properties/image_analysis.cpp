@@ -7,7 +7,7 @@ namespace {
 /* The size in bytes: a PHP integer holds the library's whole size here, so none of it is cut off. */
 zend_long image_size(MagickWand *wand)
 {
-	MagickSizeType size = deprecated::MagickGetImageSize(wand);
+	MagickSizeType size = library::MagickGetImageSize(wand);
 	return size > static_cast<MagickSizeType>(ZEND_LONG_MAX) ? ZEND_LONG_MAX : static_cast<zend_long>(size);
 }
 
@@ -15,9 +15,9 @@ zend_long image_size(MagickWand *wand)
 MagickBooleanType image_extrema(MagickWand *wand, zend_long channel, size_t *minimum, size_t *maximum)
 {
 	if (channel == no_channel) {
-		return deprecated::MagickGetImageExtrema(wand, minimum, maximum);
+		return library::MagickGetImageExtrema(wand, minimum, maximum);
 	}
-	return deprecated::MagickGetImageChannelExtrema(wand, static_cast<ChannelType>(channel), minimum, maximum);
+	return library::MagickGetImageChannelExtrema(wand, static_cast<ChannelType>(channel), minimum, maximum);
 }
 
 MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, MetricType metric, zend_long channel, double *distortion)
@@ -25,7 +25,7 @@ MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, Metr
 	if (channel == no_channel) {
 		return MagickGetImageDistortion(wand, reference, metric, distortion);
 	}
-	return MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
+	return library::MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
 }
 
 /*
@@ -66,9 +66,9 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickgetimagecolors, wrap<MagickGetImageColors, Wand>),
 	QL_FE(magickgetimagetotalinkdensity, wrap<MagickGetImageTotalInkDensity, Wand>),
 	QL_FE(magickgetimagesignature, wrap<MagickGetImageSignature, Wand>),
-	QL_FE(magickdescribeimage, wrap<deprecated::MagickDescribeImage, Wand>),
+	QL_FE(magickdescribeimage, wrap<library::MagickDescribeImage, Wand>),
 	QL_FE(magickidentifyimage, wrap<MagickIdentifyImage, Wand>),
-	QL_FE(magickgetimagechannelmean, wrap_filled<MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
+	QL_FE(magickgetimagechannelmean, wrap_filled<library::MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
 	QL_FE(magickgetimageextrema, wrap_filled<image_extrema, Filled<size_t, size_t>, Wand, Channel>),
 	QL_FE(magickgetimagedistortion, wrap_filled<image_distortion, Filled<double>, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
 	QL_FE(magickgetimagehistogram, magickgetimagehistogram),

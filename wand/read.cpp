@@ -13,7 +13,7 @@ namespace {
  */
 ssize_t index_after_current(MagickWand *wand)
 {
-	ssize_t index = deprecated::MagickGetImageIndex(wand);
+	ssize_t index = library::MagickGetImageIndex(wand);
 	if (has_pending_exception(wand)) {
 		MagickClearException(wand);
 		return index;
@@ -65,7 +65,7 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 			return false;
 		}
 		forget_expression_properties(wand);
-		if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
+		if (library::MagickSetImageIndex(wand, start) == MagickTrue) {
 			if (was_empty) {
 				LibraryText format(MagickGetImageFormat(wand));
 				if (is_usable_format(format.get())) {
@@ -85,7 +85,7 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 		return false;
 	}
 	forget_expression_properties(wand);
-	if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
+	if (library::MagickSetImageIndex(wand, start) == MagickTrue) {
 		size_t added = MagickGetNumberImages(wand) - before;
 		for (size_t step = 1; step < added && MagickNextImage(wand) == MagickTrue; step++) {
 		}

@@ -1,0 +1,617 @@
+/*
+ * What differs between the library versions the module builds against (ImageMagick 6.9 and 7.1), in
+ * one place: each call the function tables name here is the 6.9 call of that name, or on 7 its
+ * nearest replacement with the behaviour of 6.9's. The calls 6.9 lists as deprecated but still offers
+ * are here too, so that the deprecation warning is silenced here and nowhere else.
+ */
+#ifndef QUILLET_COMMON_LIBRARY_H
+#define QUILLET_COMMON_LIBRARY_H
+
+#include "php_quillet.h"
+
+#include <cstdio>
+#include <string>
+
+namespace quillet {
+
+#if QUILLET_MAGICK_VERSION >= 7
+/* The members 7 renamed or dropped, under the 6.9 names that the QL_ constants keep. */
+using FilterTypes = FilterType;
+inline constexpr ColorspaceType LABColorspace = LabColorspace;
+inline constexpr CompositeOperator AddCompositeOp = ModulusAddCompositeOp;
+inline constexpr CompositeOperator SubtractCompositeOp = ModulusSubtractCompositeOp;
+inline constexpr CompositeOperator MinusCompositeOp = MinusDstCompositeOp;
+inline constexpr CompositeOperator CopyOpacityCompositeOp = CopyAlphaCompositeOp;
+inline constexpr ImageType GrayscaleMatteType = GrayscaleAlphaType;
+inline constexpr ImageType PaletteMatteType = PaletteAlphaType;
+inline constexpr ImageType TrueColorMatteType = TrueColorAlphaType;
+inline constexpr ImageType ColorSeparationMatteType = ColorSeparationAlphaType;
+inline constexpr MetricType UndefinedMetric = UndefinedErrorMetric;
+inline constexpr MetricType PeakSignalToNoiseRatioMetric = PeakSignalToNoiseRatioErrorMetric;
+/* 6.9 placed nothing by static gravity, as by none */
+inline constexpr GravityType StaticGravity = ForgetGravity;
+/* 6.9's constant virtual pixels are the background colour's */
+inline constexpr VirtualPixelMethod ConstantVirtualPixelMethod = BackgroundVirtualPixelMethod;
+/* 7 has no 32-bit integer storage apart from LongPixel, which is 32 bits wide as 6.9's integer was */
+inline constexpr StorageType IntegerPixel = LongPixel;
+#endif
+
+namespace library {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+/*
+ * The error record that core calls on an image fill: 6.9 keeps one on each image; 7 has none there,
+ * so one lives as long as this does (a null one aborts 7's core calls).
+ */
+class CoreException {
+public:
+#if QUILLET_MAGICK_VERSION >= 7
+	explicit CoreException(const Image * = nullptr) : info_(AcquireExceptionInfo()) {}
+	~CoreException() { DestroyExceptionInfo(info_); }
+	ExceptionInfo *get() { return info_; }
+#else
+	explicit CoreException(Image *image) : info_(&image->exception) {}
+	ExceptionInfo *get() { return info_; }
+#endif
+	CoreException(const CoreException &) = delete;
+	CoreException &operator=(const CoreException &) = delete;
+
+private:
+	ExceptionInfo *info_;
+};
+
+/* An image of no size yet, of the default settings. */
+inline Image *AcquireImage()
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	CoreException exception;
+	return ::AcquireImage(nullptr, exception.get());
+#else
+	return ::AcquireImage(nullptr);
+#endif
+}
+
+inline MagickBooleanType SetImageExtent(Image *image, size_t columns, size_t rows)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	CoreException exception;
+	return ::SetImageExtent(image, columns, rows, exception.get());
+#else
+	return ::SetImageExtent(image, columns, rows);
+#endif
+}
+
+inline MagickBooleanType SetImageBackgroundColor(Image *image)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	CoreException exception;
+	return ::SetImageBackgroundColor(image, exception.get());
+#else
+	return ::SetImageBackgroundColor(image);
+#endif
+}
+
+inline MagickBooleanType ImportImagePixels(Image *image, ssize_t x, ssize_t y, size_t columns, size_t rows, const char *map,
+	StorageType storage, const void *pixels)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	CoreException exception;
+	return ::ImportImagePixels(image, x, y, columns, rows, map, storage, pixels, exception.get());
+#else
+	return ::ImportImagePixels(image, x, y, columns, rows, map, storage, pixels);
+#endif
+}
+
+inline KernelInfo *AcquireKernelInfo(const char *description)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	CoreException exception;
+	return ::AcquireKernelInfo(description, exception.get());
+#else
+	return ::AcquireKernelInfo(description);
+#endif
+}
+
+/* Whether the image has an alpha channel (6.9 calls it matte), and giving it one. */
+inline bool has_alpha(const Image *image)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return image->alpha_trait != UndefinedPixelTrait;
+#else
+	return image->matte == MagickTrue;
+#endif
+}
+
+inline void give_alpha(Image *image)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	image->alpha_trait = BlendPixelTrait;
+#else
+	image->matte = MagickTrue;
+#endif
+}
+
+/* Clears an error an earlier step left on the current image (7 keeps none there). */
+inline void clear_image_exception(MagickWand *wand)
+{
+#if QUILLET_MAGICK_VERSION < 7
+	if (MagickGetNumberImages(wand) > 0) {
+		ClearMagickException(&GetImageFromMagickWand(wand)->exception);
+	}
+#endif
+}
+
+/* The element after this one in the order of the text (7 offers the next one of another name). */
+inline XMLTreeInfo *next_element(XMLTreeInfo *element)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return GetXMLTreeSibling(element);
+#else
+	return GetXMLTreeOrdered(element);
+#endif
+}
+
+inline void PixelSetMagickColor(PixelWand *wand, const MagickColour *colour)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	PixelSetPixelColor(wand, colour);
+#else
+	::PixelSetMagickColor(wand, colour);
+#endif
+}
+
+#if QUILLET_MAGICK_VERSION >= 7
+
+/*
+ * The call on the channels given, through the image's channel mask, which is put back afterwards.
+ * A wand without images has no mask to set (7 asserts there): the call alone says so.
+ */
+template <auto Call>
+struct in_channels {
+	template <class... Rest>
+	auto operator()(MagickWand *wand, ChannelType channel, Rest... rest) const
+	{
+		if (MagickGetNumberImages(wand) == 0) {
+			return Call(wand, rest...);
+		}
+		ChannelType previous = MagickSetImageChannelMask(wand, channel);
+		auto result = Call(wand, rest...);
+		MagickSetImageChannelMask(wand, previous);
+		return result;
+	}
+};
+
+/* An image setting for one call (7 reads a few of 6.9's arguments from the image's artifacts). */
+class Artifact {
+public:
+	Artifact(MagickWand *wand, const char *name, double value, bool needed) : wand_(wand), name_(name)
+	{
+		if (needed && MagickGetNumberImages(wand) > 0) {
+			char text[64];
+			std::snprintf(text, sizeof text, "%.17g", value);
+			set_ = MagickSetImageArtifact(wand, name, text) == MagickTrue;
+		}
+	}
+	~Artifact()
+	{
+		if (set_) {
+			MagickDeleteImageArtifact(wand_, name_);
+		}
+	}
+	Artifact(const Artifact &) = delete;
+	Artifact &operator=(const Artifact &) = delete;
+
+private:
+	MagickWand *wand_;
+	const char *name_;
+	bool set_ = false;
+};
+
+/* The compose operator 6.9's border and frame use: the image's own. */
+inline CompositeOperator image_compose(MagickWand *wand)
+{
+	return MagickGetNumberImages(wand) > 0 ? MagickGetImageCompose(wand) : OverCompositeOp;
+}
+
+/* 6.9's dither flag: its default dither method, or none. */
+inline DitherMethod dither_method(MagickBooleanType dither)
+{
+	return dither == MagickTrue ? RiemersmaDitherMethod : NoDitherMethod;
+}
+
+inline ssize_t MagickGetImageIndex(MagickWand *wand) { return MagickGetIteratorIndex(wand); }
+inline MagickBooleanType MagickSetImageIndex(MagickWand *wand, ssize_t index) { return MagickSetIteratorIndex(wand, index); }
+inline double DrawGetFillAlpha(const DrawingWand *wand) { return DrawGetFillOpacity(wand); }
+inline void DrawSetFillAlpha(DrawingWand *wand, double alpha) { DrawSetFillOpacity(wand, alpha); }
+inline double DrawGetStrokeAlpha(const DrawingWand *wand) { return DrawGetStrokeOpacity(wand); }
+inline void DrawSetStrokeAlpha(DrawingWand *wand, double alpha) { DrawSetStrokeOpacity(wand, alpha); }
+inline void DrawMatte(DrawingWand *wand, double x, double y, PaintMethod method) { DrawAlpha(wand, x, y, method); }
+inline char *MagickDescribeImage(MagickWand *wand) { return MagickIdentifyImage(wand); }
+inline MagickSizeType MagickGetImageSize(MagickWand *wand)
+{
+	MagickSizeType length = 0;
+	return MagickGetImageLength(wand, &length) == MagickTrue ? length : 0;
+}
+inline MagickBooleanType MagickGetImageExtrema(MagickWand *wand, size_t *minimum, size_t *maximum)
+{
+	double low = 0.0;
+	double high = 0.0;
+	MagickBooleanType status = MagickGetImageRange(wand, &low, &high);
+	*minimum = static_cast<size_t>(low);
+	*maximum = static_cast<size_t>(high);
+	return status;
+}
+inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelType channel, size_t *minimum, size_t *maximum)
+{
+	return in_channels<MagickGetImageExtrema>{}(wand, channel, minimum, maximum);
+}
+inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return MagickGetImageProperty(wand, key); }
+inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
+{
+	std::string name = std::string(format) + ":" + key;
+	return MagickSetOption(wand, name.c_str(), value);
+}
+
+inline MagickWand *MagickAverageImages(MagickWand *wand) { return MagickEvaluateImages(wand, MeanEvaluateOperator); }
+inline MagickWand *MagickFlattenImages(MagickWand *wand) { return MagickMergeImageLayers(wand, FlattenLayer); }
+inline MagickWand *MagickMosaicImages(MagickWand *wand) { return MagickMergeImageLayers(wand, MosaicLayer); }
+inline MagickBooleanType MagickPaintOpaqueImage(MagickWand *wand, const PixelWand *target, const PixelWand *fill, double fuzz)
+{
+	return MagickOpaquePaintImage(wand, target, fill, fuzz, MagickFalse);
+}
+inline MagickBooleanType MagickPaintTransparentImage(MagickWand *wand, const PixelWand *target, double alpha, double fuzz)
+{
+	return MagickTransparentPaintImage(wand, target, alpha, fuzz, MagickFalse);
+}
+/* 7 fills without a channel argument; the channels are the mask's */
+inline MagickBooleanType MagickFloodfillPaintImage(MagickWand *wand, ChannelType channel, const PixelWand *fill, double fuzz,
+	const PixelWand *border, ssize_t x, ssize_t y, MagickBooleanType invert)
+{
+	return in_channels<::MagickFloodfillPaintImage>{}(wand, channel, fill, fuzz, border, x, y, invert);
+}
+
+inline MagickBooleanType MagickRadialBlurImage(MagickWand *wand, double angle) { return MagickRotationalBlurImage(wand, angle); }
+inline constexpr auto MagickRadialBlurImageChannel = in_channels<MagickRotationalBlurImage>{};
+/* 6.9's median and noise filters are statistics over a square of the radius's whole pixels */
+inline MagickBooleanType MagickMedianFilterImage(MagickWand *wand, double radius)
+{
+	auto side = static_cast<size_t>(radius);
+	return MagickStatisticImage(wand, MedianStatistic, side, side);
+}
+inline MagickBooleanType MagickReduceNoiseImage(MagickWand *wand, double radius)
+{
+	auto side = static_cast<size_t>(radius);
+	return MagickStatisticImage(wand, NonpeakStatistic, side, side);
+}
+inline MagickBooleanType MagickMapImage(MagickWand *wand, const MagickWand *map, MagickBooleanType dither)
+{
+	return MagickRemapImage(wand, map, dither_method(dither));
+}
+
+inline MagickBooleanType MagickGetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, void *pixels)
+{
+	return MagickExportImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, const void *pixels)
+{
+	return MagickImportImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+
+/* The channel variants 7 replaced by the channel mask. */
+inline constexpr auto MagickBlurImageChannel = in_channels<MagickBlurImage>{};
+inline constexpr auto MagickGaussianBlurImageChannel = in_channels<MagickGaussianBlurImage>{};
+inline constexpr auto MagickSharpenImageChannel = in_channels<MagickSharpenImage>{};
+inline constexpr auto MagickUnsharpMaskImageChannel = in_channels<MagickUnsharpMaskImage>{};
+inline constexpr auto MagickFxImageChannel = in_channels<MagickFxImage>{};
+inline constexpr auto MagickEvaluateImageChannel = in_channels<MagickEvaluateImage>{};
+inline constexpr auto MagickGammaImageChannel = in_channels<MagickGammaImage>{};
+inline constexpr auto MagickLevelImageChannel = in_channels<MagickLevelImage>{};
+inline constexpr auto MagickNegateImageChannel = in_channels<MagickNegateImage>{};
+inline constexpr auto MagickGetImageChannelMean = in_channels<MagickGetImageMean>{};
+inline constexpr auto MagickGetImageChannelDepth = in_channels<MagickGetImageDepth>{};
+inline constexpr auto MagickSetImageChannelDepth = in_channels<MagickSetImageDepth>{};
+inline MagickBooleanType MagickGetImageChannelDistortion(MagickWand *wand, const MagickWand *reference, ChannelType channel,
+	MetricType metric, double *distortion)
+{
+	return in_channels<MagickGetImageDistortion>{}(wand, channel, reference, metric, distortion);
+}
+inline MagickWand *MagickCompareImageChannels(MagickWand *wand, const MagickWand *reference, ChannelType channel, MetricType metric,
+	double *distortion)
+{
+	return in_channels<MagickCompareImages>{}(wand, channel, reference, metric, distortion);
+}
+inline MagickBooleanType MagickSeparateImageChannel(MagickWand *wand, ChannelType channel)
+{
+	return MagickSeparateImage(wand, channel);
+}
+/* 7 combines the list by a colourspace: the channels given say which (with black, CMYK) */
+inline MagickWand *MagickCombineImages(MagickWand *wand, ChannelType channel)
+{
+	return ::MagickCombineImages(wand, (channel & BlackChannel) != 0 ? CMYKColorspace : sRGBColorspace);
+}
+
+/* A kernel of the given order, from its values row by row. */
+inline MagickBooleanType MagickConvolveImage(MagickWand *wand, size_t order, const double *values)
+{
+	std::string description = std::to_string(order) + "x" + std::to_string(order) + ":";
+	char number[32];
+	for (size_t at = 0; at < order * order; at++) {
+		std::snprintf(number, sizeof number, at == 0 ? "%.17g" : ",%.17g", values[at]);
+		description += number;
+	}
+	KernelInfo *kernel = AcquireKernelInfo(description.c_str());
+	if (kernel == nullptr) {
+		return MagickFalse;
+	}
+	MagickBooleanType status = ::MagickConvolveImage(wand, kernel);
+	DestroyKernelInfo(kernel);
+	return status;
+}
+inline constexpr auto MagickConvolveImageChannel = in_channels<MagickConvolveImage>{};
+
+/* 7 reads 6.9's blur argument of a resize from the filter:blur artifact. */
+inline MagickBooleanType MagickResizeImage(MagickWand *wand, size_t columns, size_t rows, FilterType filter, double blur)
+{
+	Artifact setting(wand, "filter:blur", blur, blur != 1.0);
+	return ::MagickResizeImage(wand, columns, rows, filter);
+}
+inline MagickBooleanType MagickResampleImage(MagickWand *wand, double x, double y, FilterType filter, double blur)
+{
+	Artifact setting(wand, "filter:blur", blur, blur != 1.0);
+	return ::MagickResampleImage(wand, x, y, filter);
+}
+
+/* The calls 7 gave an argument 6.9 did not have, with the value 6.9 used. */
+inline MagickBooleanType MagickBorderImage(MagickWand *wand, const PixelWand *colour, size_t width, size_t height)
+{
+	return ::MagickBorderImage(wand, colour, width, height, image_compose(wand));
+}
+inline MagickBooleanType MagickFrameImage(MagickWand *wand, const PixelWand *colour, size_t width, size_t height, ssize_t inner,
+	ssize_t outer)
+{
+	return ::MagickFrameImage(wand, colour, width, height, inner, outer, image_compose(wand));
+}
+inline MagickBooleanType MagickCompositeImage(MagickWand *wand, const MagickWand *source, CompositeOperator compose, ssize_t x,
+	ssize_t y)
+{
+	return ::MagickCompositeImage(wand, source, compose, MagickTrue, x, y);
+}
+inline MagickBooleanType MagickAddNoiseImage(MagickWand *wand, NoiseType noise) { return ::MagickAddNoiseImage(wand, noise, 1.0); }
+inline MagickBooleanType MagickImplodeImage(MagickWand *wand, double amount)
+{
+	return ::MagickImplodeImage(wand, amount, UndefinedInterpolatePixel);
+}
+inline MagickBooleanType MagickSwirlImage(MagickWand *wand, double degrees)
+{
+	return ::MagickSwirlImage(wand, degrees, UndefinedInterpolatePixel);
+}
+inline MagickBooleanType MagickWaveImage(MagickWand *wand, double amplitude, double length)
+{
+	return ::MagickWaveImage(wand, amplitude, length, UndefinedInterpolatePixel);
+}
+inline MagickBooleanType MagickSpreadImage(MagickWand *wand, double radius)
+{
+	return ::MagickSpreadImage(wand, UndefinedInterpolatePixel, radius);
+}
+/* 6.9 sized the paint's neighbourhood for a sigma of 0.5 */
+inline MagickBooleanType MagickOilPaintImage(MagickWand *wand, double radius) { return ::MagickOilPaintImage(wand, radius, 0.5); }
+inline MagickBooleanType MagickPosterizeImage(MagickWand *wand, size_t levels, MagickBooleanType dither)
+{
+	return ::MagickPosterizeImage(wand, levels, dither_method(dither));
+}
+inline MagickBooleanType MagickQuantizeImage(MagickWand *wand, size_t colours, ColorspaceType colorspace, size_t depth,
+	MagickBooleanType dither, MagickBooleanType measure)
+{
+	return ::MagickQuantizeImage(wand, colours, colorspace, depth, dither_method(dither), measure);
+}
+inline MagickBooleanType MagickQuantizeImages(MagickWand *wand, size_t colours, ColorspaceType colorspace, size_t depth,
+	MagickBooleanType dither, MagickBooleanType measure)
+{
+	return ::MagickQuantizeImages(wand, colours, colorspace, depth, dither_method(dither), measure);
+}
+
+/* 7's chromaticity points have a z as well: the getters leave it out, the setters keep the image's. */
+template <MagickBooleanType (*Get)(MagickWand *, double *, double *, double *)>
+MagickBooleanType point_without_z(MagickWand *wand, double *x, double *y)
+{
+	double z = 0.0;
+	return Get(wand, x, y, &z);
+}
+template <MagickBooleanType (*Get)(MagickWand *, double *, double *, double *),
+	MagickBooleanType (*Set)(MagickWand *, const double, const double, const double)>
+MagickBooleanType point_keeping_z(MagickWand *wand, double x, double y)
+{
+	double old_x = 0.0;
+	double old_y = 0.0;
+	double z = 0.0;
+	if (MagickGetNumberImages(wand) > 0) {
+		Get(wand, &old_x, &old_y, &z);
+	}
+	return Set(wand, x, y, z);
+}
+inline constexpr auto MagickGetImageRedPrimary = point_without_z<::MagickGetImageRedPrimary>;
+inline constexpr auto MagickGetImageGreenPrimary = point_without_z<::MagickGetImageGreenPrimary>;
+inline constexpr auto MagickGetImageBluePrimary = point_without_z<::MagickGetImageBluePrimary>;
+inline constexpr auto MagickGetImageWhitePoint = point_without_z<::MagickGetImageWhitePoint>;
+inline constexpr auto MagickSetImageRedPrimary = point_keeping_z<::MagickGetImageRedPrimary, ::MagickSetImageRedPrimary>;
+inline constexpr auto MagickSetImageGreenPrimary = point_keeping_z<::MagickGetImageGreenPrimary, ::MagickSetImageGreenPrimary>;
+inline constexpr auto MagickSetImageBluePrimary = point_keeping_z<::MagickGetImageBluePrimary, ::MagickSetImageBluePrimary>;
+inline constexpr auto MagickSetImageWhitePoint = point_keeping_z<::MagickGetImageWhitePoint, ::MagickSetImageWhitePoint>;
+
+/*
+ * 7 has no transform: a copy of the current image, cut into tiles by the crop geometry, then each
+ * tile resized by the other geometry. On an empty wand the copy fails and the wand says why.
+ */
+inline MagickWand *MagickTransformImage(MagickWand *wand, const char *crop, const char *geometry)
+{
+	MagickWand *copy = MagickGetImage(wand);
+	if (copy == nullptr) {
+		return nullptr;
+	}
+	CoreException exception;
+	const Image *image = GetImageFromMagickWand(copy);
+	Image *tiles = crop != nullptr ? CropImageToTiles(image, crop, exception.get()) : CloneImageList(image, exception.get());
+	DestroyMagickWand(copy);
+	if (tiles == nullptr) {
+		return nullptr;
+	}
+	for (Image *tile = tiles; geometry != nullptr && tile != nullptr; tile = GetNextImageInList(tile)) {
+		RectangleInfo size;
+		SetGeometry(tile, &size);
+		ParseRegionGeometry(tile, geometry, &size, exception.get());
+		if (size.width == tile->columns && size.height == tile->rows) {
+			continue;
+		}
+		Image *resized = ResizeImage(tile, size.width, size.height, tile->filter, exception.get());
+		if (resized == nullptr) {
+			DestroyImageList(tiles);
+			return nullptr;
+		}
+		bool first = tile == tiles;
+		ReplaceImageInList(&tile, resized);
+		if (first) {
+			tiles = tile;
+		}
+	}
+	MagickWand *transformed = NewMagickWandFromImage(tiles);
+	DestroyImageList(tiles);
+	return transformed;
+}
+
+/* 7 has alpha only: opacity is its complement. */
+inline double PixelGetOpacity(const PixelWand *wand) { return 1.0 - PixelGetAlpha(wand); }
+inline void PixelSetOpacity(PixelWand *wand, double opacity) { PixelSetAlpha(wand, 1.0 - opacity); }
+inline Quantum PixelGetOpacityQuantum(const PixelWand *wand) { return static_cast<Quantum>(QuantumRange - PixelGetAlphaQuantum(wand)); }
+inline void PixelSetOpacityQuantum(PixelWand *wand, Quantum opacity)
+{
+	PixelSetAlphaQuantum(wand, static_cast<Quantum>(QuantumRange - opacity));
+}
+
+/* 7 keeps the bias a convolution adds as an image artifact; on an empty wand it says there is no image. */
+inline MagickBooleanType MagickSetImageBias(MagickWand *wand, double bias)
+{
+	char text[64];
+	std::snprintf(text, sizeof text, "%.17g", bias);
+	return MagickSetImageArtifact(wand, "convolve:bias", text);
+}
+
+#else
+
+/* the calls 6.9 lists as deprecated */
+inline ssize_t MagickGetImageIndex(MagickWand *wand) { return ::MagickGetImageIndex(wand); }
+inline MagickBooleanType MagickSetImageIndex(MagickWand *wand, ssize_t index) { return ::MagickSetImageIndex(wand, index); }
+inline double DrawGetFillAlpha(const DrawingWand *wand) { return ::DrawGetFillAlpha(wand); }
+inline void DrawSetFillAlpha(DrawingWand *wand, double alpha) { ::DrawSetFillAlpha(wand, alpha); }
+inline double DrawGetStrokeAlpha(const DrawingWand *wand) { return ::DrawGetStrokeAlpha(wand); }
+inline void DrawSetStrokeAlpha(DrawingWand *wand, double alpha) { ::DrawSetStrokeAlpha(wand, alpha); }
+inline char *MagickDescribeImage(MagickWand *wand) { return ::MagickDescribeImage(wand); }
+inline MagickSizeType MagickGetImageSize(MagickWand *wand) { return ::MagickGetImageSize(wand); }
+inline MagickBooleanType MagickGetImageExtrema(MagickWand *wand, size_t *minimum, size_t *maximum)
+{
+	return ::MagickGetImageExtrema(wand, minimum, maximum);
+}
+inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelType channel, size_t *minimum, size_t *maximum)
+{
+	return ::MagickGetImageChannelExtrema(wand, channel, minimum, maximum);
+}
+inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return ::MagickGetImageAttribute(wand, key); }
+inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
+{
+	return ::MagickSetImageOption(wand, format, key, value);
+}
+inline MagickWand *MagickAverageImages(MagickWand *wand) { return ::MagickAverageImages(wand); }
+inline MagickWand *MagickFlattenImages(MagickWand *wand) { return ::MagickFlattenImages(wand); }
+inline MagickWand *MagickMosaicImages(MagickWand *wand) { return ::MagickMosaicImages(wand); }
+inline MagickBooleanType MagickPaintOpaqueImage(MagickWand *wand, const PixelWand *target, const PixelWand *fill, double fuzz)
+{
+	return ::MagickPaintOpaqueImage(wand, target, fill, fuzz);
+}
+inline MagickBooleanType MagickPaintTransparentImage(MagickWand *wand, const PixelWand *target, double alpha, double fuzz)
+{
+	return ::MagickPaintTransparentImage(wand, target, alpha, fuzz);
+}
+inline MagickBooleanType MagickRadialBlurImage(MagickWand *wand, double angle) { return ::MagickRadialBlurImage(wand, angle); }
+inline MagickBooleanType MagickRadialBlurImageChannel(MagickWand *wand, ChannelType channel, double angle)
+{
+	return ::MagickRadialBlurImageChannel(wand, channel, angle);
+}
+inline MagickBooleanType MagickMedianFilterImage(MagickWand *wand, double radius) { return ::MagickMedianFilterImage(wand, radius); }
+inline MagickBooleanType MagickReduceNoiseImage(MagickWand *wand, double radius) { return ::MagickReduceNoiseImage(wand, radius); }
+inline MagickBooleanType MagickMapImage(MagickWand *wand, const MagickWand *map, MagickBooleanType dither)
+{
+	return ::MagickMapImage(wand, map, dither);
+}
+inline MagickBooleanType MagickGetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, void *pixels)
+{
+	return ::MagickGetImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize_t y, size_t columns, size_t rows,
+	const char *map, StorageType storage, const void *pixels)
+{
+	return ::MagickSetImagePixels(wand, x, y, columns, rows, map, storage, pixels);
+}
+
+/* the calls 7 changed, as 6.9 has them */
+using ::DrawMatte;
+using ::MagickTransformImage;
+using ::MagickFloodfillPaintImage;
+using ::MagickBlurImageChannel;
+using ::MagickGaussianBlurImageChannel;
+using ::MagickSharpenImageChannel;
+using ::MagickUnsharpMaskImageChannel;
+using ::MagickFxImageChannel;
+using ::MagickEvaluateImageChannel;
+using ::MagickGammaImageChannel;
+using ::MagickLevelImageChannel;
+using ::MagickNegateImageChannel;
+using ::MagickGetImageChannelMean;
+using ::MagickGetImageChannelDepth;
+using ::MagickSetImageChannelDepth;
+using ::MagickGetImageChannelDistortion;
+using ::MagickCompareImageChannels;
+using ::MagickSeparateImageChannel;
+using ::MagickCombineImages;
+using ::MagickConvolveImage;
+using ::MagickConvolveImageChannel;
+using ::MagickResizeImage;
+using ::MagickResampleImage;
+using ::MagickBorderImage;
+using ::MagickFrameImage;
+using ::MagickCompositeImage;
+using ::MagickAddNoiseImage;
+using ::MagickImplodeImage;
+using ::MagickSwirlImage;
+using ::MagickWaveImage;
+using ::MagickSpreadImage;
+using ::MagickOilPaintImage;
+using ::MagickPosterizeImage;
+using ::MagickQuantizeImage;
+using ::MagickQuantizeImages;
+using ::MagickGetImageRedPrimary;
+using ::MagickGetImageGreenPrimary;
+using ::MagickGetImageBluePrimary;
+using ::MagickGetImageWhitePoint;
+using ::MagickSetImageRedPrimary;
+using ::MagickSetImageGreenPrimary;
+using ::MagickSetImageBluePrimary;
+using ::MagickSetImageWhitePoint;
+using ::PixelGetOpacity;
+using ::PixelSetOpacity;
+using ::PixelGetOpacityQuantum;
+using ::PixelSetOpacityQuantum;
+using ::MagickSetImageBias;
+
+#endif
+
+#pragma GCC diagnostic pop
+
+}
+
+}
+
+#endif
