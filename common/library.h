@@ -265,10 +265,13 @@ inline MagickBooleanType MagickPaintTransparentImage(MagickWand *wand, const Pix
 {
 	return MagickTransparentPaintImage(wand, target, alpha, fuzz, MagickFalse);
 }
-/* 7 fills without a channel argument; the channels are the mask's */
+/* 7 fills without a channel argument; the channels are the mask's, and a fill of alpha gives the image alpha first */
 inline MagickBooleanType MagickFloodfillPaintImage(MagickWand *wand, ChannelType channel, const PixelWand *fill, double fuzz,
 	const PixelWand *border, ssize_t x, ssize_t y, MagickBooleanType invert)
 {
+	if ((channel & AlphaChannel) != 0 && MagickGetNumberImages(wand) > 0 && MagickGetImageAlphaChannel(wand) != MagickTrue) {
+		MagickSetImageAlphaChannel(wand, OpaqueAlphaChannel);
+	}
 	return in_channels<::MagickFloodfillPaintImage>{}(wand, channel, fill, fuzz, border, x, y, invert);
 }
 
@@ -328,10 +331,11 @@ inline MagickBooleanType MagickSeparateImageChannel(MagickWand *wand, ChannelTyp
 {
 	return MagickSeparateImage(wand, channel);
 }
-/* 7 combines the list by a colourspace: the channels given say which (with black, CMYK) */
+/* 7 combines the list by a colourspace: CMYK where 6.9 would take black, from a CMYK image */
 inline MagickWand *MagickCombineImages(MagickWand *wand, ChannelType channel)
 {
-	return ::MagickCombineImages(wand, (channel & BlackChannel) != 0 ? CMYKColorspace : sRGBColorspace);
+	bool black = (channel & BlackChannel) != 0 && MagickGetNumberImages(wand) > 0 && MagickGetImageColorspace(wand) == CMYKColorspace;
+	return ::MagickCombineImages(wand, black ? CMYKColorspace : sRGBColorspace);
 }
 
 /* A kernel of the given order, from its values row by row. */
@@ -375,10 +379,12 @@ inline MagickBooleanType MagickFrameImage(MagickWand *wand, const PixelWand *col
 {
 	return ::MagickFrameImage(wand, colour, width, height, inner, outer, image_compose(wand));
 }
+/* as in 6.9, an operator that changes the image outside the source does so; the maps stay within it */
 inline MagickBooleanType MagickCompositeImage(MagickWand *wand, const MagickWand *source, CompositeOperator compose, ssize_t x,
 	ssize_t y)
 {
-	return ::MagickCompositeImage(wand, source, compose, MagickTrue, x, y);
+	bool map = compose == DisplaceCompositeOp || compose == DistortCompositeOp || compose == BlurCompositeOp;
+	return ::MagickCompositeImage(wand, source, compose, map ? MagickTrue : MagickFalse, x, y);
 }
 inline MagickBooleanType MagickAddNoiseImage(MagickWand *wand, NoiseType noise) { return ::MagickAddNoiseImage(wand, noise, 1.0); }
 inline MagickBooleanType MagickImplodeImage(MagickWand *wand, double amount)
@@ -477,7 +483,13 @@ inline MagickWand *MagickTransformImage(MagickWand *wand, const char *crop, cons
 			tiles = tile;
 		}
 	}
-	MagickWand *transformed = NewMagickWandFromImage(tiles);
+	/* a wand made from an image takes that image alone: the tiles join one by one */
+	MagickWand *transformed = NewMagickWand();
+	for (Image *tile = tiles; tile != nullptr; tile = GetNextImageInList(tile)) {
+		MagickWand *one = NewMagickWandFromImage(tile);
+		MagickAddImage(transformed, one);
+		DestroyMagickWand(one);
+	}
 	DestroyImageList(tiles);
 	return transformed;
 }
