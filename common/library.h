@@ -9,7 +9,9 @@
 
 #include "php_quillet.h"
 
+#include <cmath>
 #include <cstdio>
+#include <strings.h>
 #include <string>
 
 namespace quillet {
@@ -247,7 +249,26 @@ inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelT
 {
 	return in_channels<MagickGetImageExtrema>{}(wand, channel, minimum, maximum);
 }
-inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return MagickGetImageProperty(wand, key); }
+/*
+ * 7 evaluates the expression names ("fx:", "pixel:", "hex:") only inside a text to interpret, not as
+ * properties: such a name goes there, and an evaluation that fails answers none.
+ */
+inline char *MagickGetImageProperty(MagickWand *wand, const char *name)
+{
+	char *text = ::MagickGetImageProperty(wand, name);
+	bool expression = strncasecmp(name, "fx:", 3) == 0 || strncasecmp(name, "pixel:", 6) == 0 || strncasecmp(name, "hex:", 4) == 0;
+	if (text != nullptr || !expression || MagickGetNumberImages(wand) == 0) {
+		return text;
+	}
+	std::string interpreted = std::string("%[") + name + "]";
+	CoreException exception;
+	text = InterpretImageProperties(nullptr, GetImageFromMagickWand(wand), interpreted.c_str(), exception.get());
+	if (text != nullptr && exception.get()->severity >= ErrorException) {
+		text = DestroyString(text);
+	}
+	return text;
+}
+inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return library::MagickGetImageProperty(wand, key); }
 inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
 {
 	std::string name = std::string(format) + ":" + key;
@@ -317,15 +338,61 @@ inline constexpr auto MagickNegateImageChannel = in_channels<MagickNegateImage>{
 inline constexpr auto MagickGetImageChannelMean = in_channels<MagickGetImageMean>{};
 inline constexpr auto MagickGetImageChannelDepth = in_channels<MagickGetImageDepth>{};
 inline constexpr auto MagickSetImageChannelDepth = in_channels<MagickSetImageDepth>{};
+/*
+ * 7 answers a peak signal to noise ratio of 0 for images that do not differ, where 6.9 answers
+ * infinity: they do not differ when their mean squared error is 0 too.
+ */
+inline void peak_ratio_of_same(MagickWand *wand, const MagickWand *reference, MetricType metric, double *distortion)
+{
+	double squared = 1.0;
+	if (metric == PeakSignalToNoiseRatioErrorMetric && *distortion == 0.0
+		&& ::MagickGetImageDistortion(wand, reference, MeanSquaredErrorMetric, &squared) == MagickTrue && squared == 0.0) {
+		*distortion = HUGE_VAL;
+	}
+}
+inline MagickBooleanType MagickGetImageDistortion(MagickWand *wand, const MagickWand *reference, MetricType metric,
+	double *distortion)
+{
+	MagickBooleanType status = ::MagickGetImageDistortion(wand, reference, metric, distortion);
+	if (status == MagickTrue) {
+		peak_ratio_of_same(wand, reference, metric, distortion);
+	}
+	return status;
+}
+inline MagickWand *MagickCompareImages(MagickWand *wand, const MagickWand *reference, MetricType metric, double *distortion)
+{
+	MagickWand *difference = ::MagickCompareImages(wand, reference, metric, distortion);
+	if (difference != nullptr) {
+		peak_ratio_of_same(wand, reference, metric, distortion);
+	}
+	return difference;
+}
+
+/* 7 compares the channels that the masks of both images let through */
+template <auto Call>
+struct in_channels_of_both {
+	template <class... Rest>
+	auto operator()(MagickWand *wand, const MagickWand *reference, ChannelType channel, Rest... rest) const
+	{
+		auto *other = const_cast<MagickWand *>(reference);
+		if (MagickGetNumberImages(other) == 0) {
+			return in_channels<Call>{}(wand, channel, reference, rest...);
+		}
+		ChannelType previous = MagickSetImageChannelMask(other, channel);
+		auto result = in_channels<Call>{}(wand, channel, reference, rest...);
+		MagickSetImageChannelMask(other, previous);
+		return result;
+	}
+};
 inline MagickBooleanType MagickGetImageChannelDistortion(MagickWand *wand, const MagickWand *reference, ChannelType channel,
 	MetricType metric, double *distortion)
 {
-	return in_channels<MagickGetImageDistortion>{}(wand, channel, reference, metric, distortion);
+	return in_channels_of_both<MagickGetImageDistortion>{}(wand, reference, channel, metric, distortion);
 }
 inline MagickWand *MagickCompareImageChannels(MagickWand *wand, const MagickWand *reference, ChannelType channel, MetricType metric,
 	double *distortion)
 {
-	return in_channels<MagickCompareImages>{}(wand, channel, reference, metric, distortion);
+	return in_channels_of_both<MagickCompareImages>{}(wand, reference, channel, metric, distortion);
 }
 inline MagickBooleanType MagickSeparateImageChannel(MagickWand *wand, ChannelType channel)
 {
@@ -570,6 +637,9 @@ inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize
 
 /* the calls 7 changed, as 6.9 has them */
 using ::DrawMatte;
+using ::MagickGetImageDistortion;
+using ::MagickCompareImages;
+using ::MagickGetImageProperty;
 using ::MagickTransformImage;
 using ::MagickFloodfillPaintImage;
 using ::MagickBlurImageChannel;

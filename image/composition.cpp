@@ -80,7 +80,7 @@ void magickcompareimages(INTERNAL_FUNCTION_PARAMETERS)
 	auto [wand, reference, metric, channel] = arguments.values();
 	double distortion = 0.0;
 	MagickWand *difference = channel == no_channel
-		? MagickCompareImages(wand, reference, metric, &distortion)
+		? library::MagickCompareImages(wand, reference, metric, &distortion)
 		: library::MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
 	if (difference == nullptr) {
 		RETURN_FALSE;

@@ -23,7 +23,7 @@ MagickBooleanType image_extrema(MagickWand *wand, zend_long channel, size_t *min
 MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, MetricType metric, zend_long channel, double *distortion)
 {
 	if (channel == no_channel) {
-		return MagickGetImageDistortion(wand, reference, metric, distortion);
+		return library::MagickGetImageDistortion(wand, reference, metric, distortion);
 	}
 	return library::MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
 }

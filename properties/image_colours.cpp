@@ -91,7 +91,7 @@ extern const zend_function_entry image_colour_functions[] = {
 	QL_FE(magicksetimagewhitepoint, wrap<library::MagickSetImageWhitePoint, Wand, Double, Double>),
 	QL_FE(magickgetimageprofile, wrap_bytes<MagickGetImageProfile, Wand, NonEmptyString>),
 	QL_FE(magicksetimageprofile, wrap<MagickSetImageProfile, Wand, NonEmptyStrings, BlobOfSeveral>),
-	QL_FE(magickgetimageproperty, property_text<MagickGetImageProperty>),
+	QL_FE(magickgetimageproperty, property_text<library::MagickGetImageProperty>),
 	QL_FE(magicksetimageproperty, wrap<set_property, Wand, NonEmptyString, StringOrNull>),
 	QL_FE(magickgetimageattribute, property_text<library::MagickGetImageAttribute>),
 	/* the library's attribute setter is the property setter without its test for an image, which it needs */
