@@ -570,6 +570,15 @@ inline void PixelSetOpacityQuantum(PixelWand *wand, Quantum opacity)
 	PixelSetAlphaQuantum(wand, static_cast<Quantum>(QuantumRange - opacity));
 }
 
+/* 6.9 answers 0 for an image without inks, where 7 leaves an exception on the wand */
+inline double MagickGetImageTotalInkDensity(MagickWand *wand)
+{
+	if (MagickGetNumberImages(wand) > 0 && MagickGetImageColorspace(wand) != CMYKColorspace) {
+		return 0.0;
+	}
+	return ::MagickGetImageTotalInkDensity(wand);
+}
+
 /* 7 keeps the bias a convolution adds as an image artifact; on an empty wand it says there is no image. */
 inline MagickBooleanType MagickSetImageBias(MagickWand *wand, double bias)
 {
@@ -637,6 +646,7 @@ inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize
 
 /* the calls 7 changed, as 6.9 has them */
 using ::DrawMatte;
+using ::MagickGetImageTotalInkDensity;
 using ::MagickGetImageDistortion;
 using ::MagickCompareImages;
 using ::MagickGetImageProperty;

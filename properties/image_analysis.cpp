@@ -64,7 +64,7 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickgetimageheight, wrap<MagickGetImageHeight, Wand>),
 	QL_FE(magickgetimagesize, wrap<image_size, Wand>),
 	QL_FE(magickgetimagecolors, wrap<MagickGetImageColors, Wand>),
-	QL_FE(magickgetimagetotalinkdensity, wrap<MagickGetImageTotalInkDensity, Wand>),
+	QL_FE(magickgetimagetotalinkdensity, wrap<library::MagickGetImageTotalInkDensity, Wand>),
 	QL_FE(magickgetimagesignature, wrap<MagickGetImageSignature, Wand>),
 	QL_FE(magickdescribeimage, wrap<library::MagickDescribeImage, Wand>),
 	QL_FE(magickidentifyimage, wrap<MagickIdentifyImage, Wand>),

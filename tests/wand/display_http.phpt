@@ -27,6 +27,8 @@ foreach (['PNG' => 'image/png', 'GIF' => 'image/gif', 'JPEG' => 'image/jpeg'] as
     magickreadimageblob($wand, $body);
     var_dump(magickgetimageformat($wand));
     if ($format !== 'JPEG') {
+        // ImageMagick 7 gives a PNG of one palette colour the depth of its indexes (1 bit)
+        magicksetimagedepth($wand, 8);
         magicksetimageformat($wand, 'PPM');
         var_dump(magickgetimageblob($wand) === ppm_blob(4, 3, [255, 128, 0]));
     }
