@@ -185,6 +185,16 @@ struct in_channels {
 	}
 };
 
+/*
+ * The call of a function with a channel variant when no channel is given: 6.9's plain call works
+ * on its default channels, every one but alpha; 7's would change alpha too.
+ */
+template <auto Plain, auto Channeled, class... Rest>
+auto without_channel(MagickWand *wand, Rest... rest)
+{
+	return Channeled(wand, static_cast<ChannelType>(AllChannels & ~AlphaChannel), rest...);
+}
+
 /* An image setting for one call (7 reads a few of 6.9's arguments from the image's artifacts). */
 class Artifact {
 public:
@@ -588,6 +598,12 @@ inline MagickBooleanType MagickSetImageBias(MagickWand *wand, double bias)
 }
 
 #else
+
+template <auto Plain, auto Channeled, class... Rest>
+auto without_channel(MagickWand *wand, Rest... rest)
+{
+	return Plain(wand, rest...);
+}
 
 /* the calls 6.9 lists as deprecated */
 inline ssize_t MagickGetImageIndex(MagickWand *wand) { return ::MagickGetImageIndex(wand); }

@@ -20,8 +20,17 @@ ssize_t image_channel_depth(MagickWand *wand, ChannelType channel)
 	return static_cast<ssize_t>(library::MagickGetImageChannelDepth(wand, channel));
 }
 
-constexpr auto get_depth = channel_variant<image_depth, image_channel_depth>{};
-constexpr auto set_depth = channel_variant<MagickSetImageDepth, library::MagickSetImageChannelDepth>{};
+/* Without a channel (-1) the depth is every channel's, alpha's too. */
+ssize_t get_depth(MagickWand *wand, zend_long channel)
+{
+	return channel == no_channel ? image_depth(wand) : image_channel_depth(wand, static_cast<ChannelType>(channel));
+}
+
+MagickBooleanType set_depth(MagickWand *wand, size_t depth, zend_long channel)
+{
+	return channel == no_channel ? MagickSetImageDepth(wand, depth)
+	                             : library::MagickSetImageChannelDepth(wand, static_cast<ChannelType>(channel), depth);
+}
 
 void magicksetimagedepth(INTERNAL_FUNCTION_PARAMETERS)
 {
