@@ -580,6 +580,42 @@ inline void PixelSetOpacityQuantum(PixelWand *wand, Quantum opacity)
 	PixelSetAlphaQuantum(wand, static_cast<Quantum>(QuantumRange - opacity));
 }
 
+/* 7 makes an image of a grey colour a grey image of one channel; 6.9's images of a colour are RGB */
+inline MagickBooleanType MagickNewImage(MagickWand *wand, size_t columns, size_t rows, const PixelWand *background)
+{
+	if (::MagickNewImage(wand, columns, rows, background) != MagickTrue) {
+		return MagickFalse;
+	}
+	if (MagickGetImageColorspace(wand) == GRAYColorspace) {
+		MagickTransformImageColorspace(wand, sRGBColorspace);
+	}
+	return MagickTrue;
+}
+
+/*
+ * 7 gives an image alpha whenever it draws on it; 6.9 only for a fill that is not opaque, or where
+ * the drawing left pixels that are not. An image without alpha that an opaque fill left opaque keeps
+ * none.
+ */
+template <auto Draw>
+struct keeping_opaque {
+	template <class... Rest>
+	MagickBooleanType operator()(MagickWand *wand, const DrawingWand *drawing, Rest... rest) const
+	{
+		bool opaque = MagickGetNumberImages(wand) > 0 && MagickGetImageAlphaChannel(wand) != MagickTrue;
+		MagickBooleanType status = Draw(wand, drawing, rest...);
+		if (opaque && DrawGetFillOpacity(drawing) >= 1.0 && MagickGetImageAlphaChannel(wand) == MagickTrue) {
+			CoreException exception;
+			if (IsImageOpaque(GetImageFromMagickWand(wand), exception.get()) == MagickTrue) {
+				MagickSetImageAlphaChannel(wand, OffAlphaChannel);
+			}
+		}
+		return status;
+	}
+};
+inline constexpr auto MagickDrawImage = keeping_opaque<::MagickDrawImage>{};
+inline constexpr auto MagickAnnotateImage = keeping_opaque<::MagickAnnotateImage>{};
+
 /* 6.9 answers 0 for an image without inks, where 7 leaves an exception on the wand */
 inline double MagickGetImageTotalInkDensity(MagickWand *wand)
 {
@@ -662,6 +698,9 @@ inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize
 
 /* the calls 7 changed, as 6.9 has them */
 using ::DrawMatte;
+using ::MagickDrawImage;
+using ::MagickAnnotateImage;
+using ::MagickNewImage;
 using ::MagickGetImageTotalInkDensity;
 using ::MagickGetImageDistortion;
 using ::MagickCompareImages;

@@ -4,8 +4,8 @@
 namespace quillet {
 
 extern const zend_function_entry drawing_functions[] = {
-	QL_FE(magickdrawimage, wrap<MagickDrawImage, Wand, Drawing>),
-	QL_FE(magickannotateimage, wrap<MagickAnnotateImage, Wand, Drawing, Double, Double, Double, NonEmptyString>),
+	QL_FE(magickdrawimage, wrap<library::MagickDrawImage, Wand, Drawing>),
+	QL_FE(magickannotateimage, wrap<library::MagickAnnotateImage, Wand, Drawing, Double, Double, Double, NonEmptyString>),
 	ZEND_FE_END
 };
 

@@ -71,7 +71,7 @@ void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
 		index = -1;
 	}
 	MagickClearException(wand);
-	if (arguments.apply(MagickNewImage) == MagickTrue && library::MagickSetImageIndex(wand, index + 1) == MagickTrue) {
+	if (arguments.apply(library::MagickNewImage) == MagickTrue && library::MagickSetImageIndex(wand, index + 1) == MagickTrue) {
 		RETURN_TRUE;
 	}
 	Deferred errors;
