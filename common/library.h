@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <strings.h>
 #include <string>
+#include <type_traits>
 
 namespace quillet {
 
@@ -167,8 +168,9 @@ inline void PixelSetMagickColor(PixelWand *wand, const MagickColour *colour)
 #if QUILLET_MAGICK_VERSION >= 7
 
 /*
- * The call on the channels given, through the image's channel mask, which is put back afterwards.
- * A wand without images has no mask to set (7 asserts there): the call alone says so.
+ * The call on the channels given, through the image's channel mask, which is put back afterwards,
+ * on a new wand's image too. A wand without images has no mask to set (7 asserts there): the call
+ * alone says so.
  */
 template <auto Call>
 struct in_channels {
@@ -181,6 +183,11 @@ struct in_channels {
 		ChannelType previous = MagickSetImageChannelMask(wand, channel);
 		auto result = Call(wand, rest...);
 		MagickSetImageChannelMask(wand, previous);
+		if constexpr (std::is_same_v<decltype(result), MagickWand *>) {
+			if (result != nullptr && MagickGetNumberImages(result) > 0) {
+				MagickSetImageChannelMask(result, previous);
+			}
+		}
 		return result;
 	}
 };
@@ -616,6 +623,15 @@ struct keeping_opaque {
 inline constexpr auto MagickDrawImage = keeping_opaque<::MagickDrawImage>{};
 inline constexpr auto MagickAnnotateImage = keeping_opaque<::MagickAnnotateImage>{};
 
+/* 6.9's enhancement needs a 5 x 5 neighbourhood and fails on a smaller image, leaving it as it was */
+inline MagickBooleanType MagickEnhanceImage(MagickWand *wand)
+{
+	if (MagickGetNumberImages(wand) > 0 && (MagickGetImageWidth(wand) < 5 || MagickGetImageHeight(wand) < 5)) {
+		return MagickFalse;
+	}
+	return ::MagickEnhanceImage(wand);
+}
+
 /* 6.9 answers 0 for an image without inks, where 7 leaves an exception on the wand */
 inline double MagickGetImageTotalInkDensity(MagickWand *wand)
 {
@@ -698,6 +714,7 @@ inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize
 
 /* the calls 7 changed, as 6.9 has them */
 using ::DrawMatte;
+using ::MagickEnhanceImage;
 using ::MagickDrawImage;
 using ::MagickAnnotateImage;
 using ::MagickNewImage;

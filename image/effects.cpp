@@ -63,7 +63,7 @@ extern const zend_function_entry effect_functions[] = {
 	QL_FE(magickwaveimage, wrap<library::MagickWaveImage, Wand, Double, Double>),
 	QL_FE(magickshadowimage, wrap<MagickShadowImage, Wand, Double, AreaSigma, Long, Long>),
 	QL_FE(magickdespeckleimage, wrap<MagickDespeckleImage, Wand>),
-	QL_FE(magickenhanceimage, wrap<MagickEnhanceImage, Wand>),
+	QL_FE(magickenhanceimage, wrap<library::MagickEnhanceImage, Wand>),
 	QL_FE(magickaddnoiseimage, wrap<library::MagickAddNoiseImage, Wand, Enum<NoiseType, Phase::after>>),
 	QL_FE(magicksepiatoneimage, wrap<MagickSepiaToneImage, Wand, Threshold>),
 	QL_FE(magicksolarizeimage, wrap<MagickSolarizeImage, Wand, Threshold>),
