@@ -623,6 +623,28 @@ struct keeping_opaque {
 inline constexpr auto MagickDrawImage = keeping_opaque<::MagickDrawImage>{};
 inline constexpr auto MagickAnnotateImage = keeping_opaque<::MagickAnnotateImage>{};
 
+/*
+ * 7's clip leaves a write mask that the operations after it do not honour as set; set again, inverted,
+ * it keeps them to the inside of the path (or the outside), as 6.9's clip does.
+ */
+inline MagickBooleanType clipped(MagickWand *wand, MagickBooleanType status)
+{
+	if (status != MagickTrue) {
+		return status;
+	}
+	if (MagickWand *mask = MagickGetImageMask(wand, WritePixelMask)) {
+		::MagickNegateImage(mask, MagickFalse);
+		MagickSetImageMask(wand, WritePixelMask, mask);
+		DestroyMagickWand(mask);
+	}
+	return status;
+}
+inline MagickBooleanType MagickClipImage(MagickWand *wand) { return clipped(wand, ::MagickClipImage(wand)); }
+inline MagickBooleanType MagickClipImagePath(MagickWand *wand, const char *path, MagickBooleanType inside)
+{
+	return clipped(wand, ::MagickClipImagePath(wand, path, inside));
+}
+
 /* 6.9's enhancement needs a 5 x 5 neighbourhood and fails on a smaller image, leaving it as it was */
 inline MagickBooleanType MagickEnhanceImage(MagickWand *wand)
 {
@@ -714,6 +736,8 @@ inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize
 
 /* the calls 7 changed, as 6.9 has them */
 using ::DrawMatte;
+using ::MagickClipImage;
+using ::MagickClipImagePath;
 using ::MagickEnhanceImage;
 using ::MagickDrawImage;
 using ::MagickAnnotateImage;

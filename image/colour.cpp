@@ -61,8 +61,8 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickquantizeimages, wrap<library::MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
 	QL_FE(magickrecolorimage, wrap<recolor_image, Wand, Kernel>),
 	QL_FE(magickseparateimagechannel, wrap<library::MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
-	QL_FE(magickclipimage, wrap<MagickClipImage, Wand>),
-	QL_FE(magickclippathimage, wrap<MagickClipImagePath, Wand, NonEmptyString, Bool>),
+	QL_FE(magickclipimage, wrap<library::MagickClipImage, Wand>),
+	QL_FE(magickclippathimage, wrap<library::MagickClipImagePath, Wand, NonEmptyString, Bool>),
 	ZEND_FE_END
 };
 
