@@ -65,57 +65,31 @@ private:
 	ExceptionInfo *info_;
 };
 
-/* An image of no size yet, of the default settings. */
-inline Image *AcquireImage()
+/* A core call with 6.9's arguments: on 7 an error record of its own goes last. */
+template <auto Call, class... Arguments>
+auto with_record(Arguments... arguments)
 {
 #if QUILLET_MAGICK_VERSION >= 7
 	CoreException exception;
-	return ::AcquireImage(nullptr, exception.get());
+	return Call(arguments..., exception.get());
 #else
-	return ::AcquireImage(nullptr);
+	return Call(arguments...);
 #endif
 }
 
+/* An image of no size yet, of the default settings. */
+inline Image *AcquireImage() { return with_record<::AcquireImage>(static_cast<const ImageInfo *>(nullptr)); }
 inline MagickBooleanType SetImageExtent(Image *image, size_t columns, size_t rows)
 {
-#if QUILLET_MAGICK_VERSION >= 7
-	CoreException exception;
-	return ::SetImageExtent(image, columns, rows, exception.get());
-#else
-	return ::SetImageExtent(image, columns, rows);
-#endif
+	return with_record<::SetImageExtent>(image, columns, rows);
 }
-
-inline MagickBooleanType SetImageBackgroundColor(Image *image)
-{
-#if QUILLET_MAGICK_VERSION >= 7
-	CoreException exception;
-	return ::SetImageBackgroundColor(image, exception.get());
-#else
-	return ::SetImageBackgroundColor(image);
-#endif
-}
-
+inline MagickBooleanType SetImageBackgroundColor(Image *image) { return with_record<::SetImageBackgroundColor>(image); }
 inline MagickBooleanType ImportImagePixels(Image *image, ssize_t x, ssize_t y, size_t columns, size_t rows, const char *map,
 	StorageType storage, const void *pixels)
 {
-#if QUILLET_MAGICK_VERSION >= 7
-	CoreException exception;
-	return ::ImportImagePixels(image, x, y, columns, rows, map, storage, pixels, exception.get());
-#else
-	return ::ImportImagePixels(image, x, y, columns, rows, map, storage, pixels);
-#endif
+	return with_record<::ImportImagePixels>(image, x, y, columns, rows, map, storage, pixels);
 }
-
-inline KernelInfo *AcquireKernelInfo(const char *description)
-{
-#if QUILLET_MAGICK_VERSION >= 7
-	CoreException exception;
-	return ::AcquireKernelInfo(description, exception.get());
-#else
-	return ::AcquireKernelInfo(description);
-#endif
-}
+inline KernelInfo *AcquireKernelInfo(const char *description) { return with_record<::AcquireKernelInfo>(description); }
 
 /* Whether the image has an alpha channel (6.9 calls it matte), and giving it one. */
 inline bool has_alpha(const Image *image)
