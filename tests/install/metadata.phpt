@@ -10,9 +10,9 @@ $read = fn (string $file) => file_get_contents(REPOSITORY . "/$file");
 $package = function (string $path) use ($read): ?string {
     $pattern = '';
     foreach (explode('/', $path) as $name) {
-        $pattern .= "<$name\\b[^>]*>\\s*";
+        $pattern .= ($pattern === '' ? '' : '.*?') . "<$name\\b[^>]*>";
     }
-    return preg_match('#' . $pattern . '([^<]*?)\s*</#', $read('package.xml'), $found) ? $found[1] : null;
+    return preg_match('#' . $pattern . '\s*([^<]*?)\s*</#s', $read('package.xml'), $found) ? $found[1] : null;
 };
 preg_match('/^## (\S+) /m', $read('CHANGELOG.md'), $changelog);
 preg_match('/^php-quillet \(([^-)]+)-[^)]+\)/', $read('debian/changelog'), $debian);
