@@ -819,14 +819,16 @@ function magickreadimagefile(...$arguments) {}
 /* Writing images */
 
 /**
- * Writes the current image to the file named, else to its own or the wand's file name.
+ * Writes the current image to the file named, else to its own or the wand's file name: in the format
+ * set for the image, else the one the name's extension names, else its own, else the wand's.
  * @param resource $wand
  * @return bool|null
  */
 function magickwriteimage($wand, string $filename = "") {}
 
 /**
- * Writes every image of the wand, each to a file of its own or, joined, all into one file.
+ * Writes every image of the wand, each to a file of its own (as magickwriteimage chooses its format)
+ * or, joined, all into one file in the wand's format.
  * @param resource $wand
  * @return bool|null
  */
