@@ -28,11 +28,6 @@ constexpr const char *refused_coders[] = {
 	"FD",                              /* reads an open descriptor of the process instead of a file */
 };
 
-bool is_refused_coder(const char *coder)
-{
-	return is_one_of(coder, refused_coders);
-}
-
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
 bool is_format_name(const char *prefix)
 {
@@ -94,6 +89,11 @@ bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 	return allowed;
 }
 
+}
+
+bool is_refused_coder(const char *coder)
+{
+	return is_one_of(coder, refused_coders);
 }
 
 bool check_file_access(const char *name, ResolvedName &resolved)
