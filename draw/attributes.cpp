@@ -62,7 +62,7 @@ extern const zend_function_entry drawing_attribute_functions[] = {
 	QL_FE(drawsetfillalpha, wrap<deprecated::DrawSetFillAlpha, Drawing, Normalised>),
 	QL_FE(drawsetfillopacity, wrap<DrawSetFillOpacity, Drawing, Normalised>),
 	QL_FE(drawsetfillcolor, wrap_counted<DrawSetFillColor, fill_colour_usage, DrawingWand, AColour>),
-	QL_FE(drawsetfillpatternurl, wrap<DrawSetFillPatternURL, Drawing, ReferenceString>),
+	QL_FE(drawsetfillpatternurl, wrap<DrawSetFillPatternURL, Drawing, NonEmptyString>),
 	QL_FE(drawsetfillrule, wrap<DrawSetFillRule, Drawing, Enum<FillRule, Phase::after>>),
 
 	QL_FE(drawgetstrokealpha, wrap<deprecated::DrawGetStrokeAlpha, Drawing>),
@@ -84,7 +84,7 @@ extern const zend_function_entry drawing_attribute_functions[] = {
 	QL_FE(drawsetstrokelinecap, wrap<DrawSetStrokeLineCap, Drawing, Enum<LineCap, Phase::after>>),
 	QL_FE(drawsetstrokelinejoin, wrap<DrawSetStrokeLineJoin, Drawing, Enum<LineJoin, Phase::after>>),
 	QL_FE(drawsetstrokemiterlimit, wrap<DrawSetStrokeMiterLimit, Drawing, Truncated>),
-	QL_FE(drawsetstrokepatternurl, wrap<DrawSetStrokePatternURL, Drawing, ReferenceString>),
+	QL_FE(drawsetstrokepatternurl, wrap<DrawSetStrokePatternURL, Drawing, NonEmptyString>),
 	QL_FE(drawsetstrokewidth, wrap<DrawSetStrokeWidth, Drawing, Double>),
 	ZEND_FE_END
 };

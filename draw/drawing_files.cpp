@@ -389,12 +389,11 @@ bool drawing_files_allowed(DrawingWand *wand, Deferred &errors)
 	return allowed && DrawingScan(drawing_commands(wand), errors).allowed();
 }
 
-bool writes_safely(const char *text, size_t length, const char *breaks, bool reference)
+bool writes_safely(const char *text, size_t length, const char *breaks)
 {
 	for (size_t at = 0; at < length; at++) {
 		auto c = static_cast<unsigned char>(text[at]);
-		bool leading_hash = reference && at == 0 && c == '#';
-		if (c < 0x20 || c == 0x7f || (!leading_hash && std::strchr(breaks, c) != nullptr && c != '\0')) {
+		if (c < 0x20 || c == 0x7f || std::strchr(breaks, c) != nullptr) {
 			return false;
 		}
 	}

@@ -25,21 +25,21 @@ inline constexpr char comment_refusal[] = "Parameter cannot contain line breaks 
 
 /* Written between single quotes. */
 inline constexpr char quoted_breaks[] = "'\\";
-/* Written bare, as a name or a url(#name); a reference may start with its "#". */
+/* Written bare, as a name or a url(#name). */
 inline constexpr char name_breaks[] = " '\"`\\{}()<>,;=:#";
 /* Written after "#" up to the line end. */
 inline constexpr char comment_breaks[] = "";
 
-bool writes_safely(const char *text, size_t length, const char *breaks, bool reference);
+bool writes_safely(const char *text, size_t length, const char *breaks);
 
-template <const char *Breaks, const char *Refusal, bool reference = false>
+template <const char *Breaks, const char *Refusal>
 struct TokenString : NonEmptyString {
 	static bool before(slot &value)
 	{
 		if (!NonEmptyString::before(value)) {
 			return false;
 		}
-		if (!writes_safely(ZSTR_VAL(value), ZSTR_LEN(value), Breaks, reference)) {
+		if (!writes_safely(ZSTR_VAL(value), ZSTR_LEN(value), Breaks)) {
 			report(Refusal);
 			return false;
 		}
@@ -49,7 +49,6 @@ struct TokenString : NonEmptyString {
 
 using QuotedString = TokenString<quoted_breaks, quoted_refusal>;
 using NameString = TokenString<name_breaks, name_refusal>;
-using ReferenceString = TokenString<name_breaks, name_refusal, true>;
 using CommentString = TokenString<comment_breaks, comment_refusal>;
 
 }

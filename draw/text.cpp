@@ -97,7 +97,7 @@ bool without_zero_dash(const char *description, std::string &rewritten)
 /* The resolved path is written between quotes as well. */
 MagickBooleanType set_font(DrawingWand *wand, const char *path)
 {
-	if (!writes_safely(path, std::strlen(path), quoted_breaks, false)) {
+	if (!writes_safely(path, std::strlen(path), quoted_breaks)) {
 		report(quoted_refusal);
 		return MagickFalse;
 	}
