@@ -13,87 +13,6 @@
 namespace quillet {
 namespace {
 
-/* The library's XML writer turns every byte above 127 into two bytes of UTF-8: undone here. */
-std::string latin1(const std::string &utf8)
-{
-	std::string bytes;
-	bytes.reserve(utf8.size());
-	for (size_t at = 0; at < utf8.size(); at++) {
-		auto c = static_cast<unsigned char>(utf8[at]);
-		if ((c & 0xe0) == 0xc0 && at + 1 < utf8.size()) {
-			c = static_cast<unsigned char>(((c & 0x1f) << 6) | (static_cast<unsigned char>(utf8[++at]) & 0x3f));
-		}
-		bytes += static_cast<char>(c);
-	}
-	return bytes;
-}
-
-/* XML content with the entities that writer uses (named, and numeric for tabs and line ends). */
-std::string without_entities(const char *from, const char *to)
-{
-	static constexpr struct {
-		const char *name;
-		char value;
-	} named[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-	std::string text;
-	for (const char *c = from; c < to; c++) {
-		const char *end = *c == '&' ? static_cast<const char *>(std::memchr(c, ';', static_cast<size_t>(to - c))) : nullptr;
-		if (end == nullptr) {
-			text += *c;
-			continue;
-		}
-		std::string entity(c + 1, end);
-		char value = '\0';
-		for (const auto &entry : named) {
-			if (entity == entry.name) {
-				value = entry.value;
-			}
-		}
-		if (entity.size() > 1 && entity[0] == '#') {
-			bool hex = entity[1] == 'x' || entity[1] == 'X';
-			value = static_cast<char>(std::strtol(entity.c_str() + (hex ? 2 : 1), nullptr, hex ? 16 : 10));
-		}
-		if (value == '\0') {
-			text += *c;
-			continue;
-		}
-		text += value;
-		c = end;
-	}
-	return text;
-}
-
-/* The drawing's commands byte for byte as the library holds them, from its description. */
-std::string drawing_commands(DrawingWand *wand)
-{
-	static constexpr char open_tag[] = "<vector-graphics>";
-	static constexpr char base64_tag[] = "<base64>";
-	char *xml = DrawGetVectorGraphics(wand);
-	if (xml == nullptr) {
-		return {};
-	}
-	std::string text;
-	const char *open = std::strstr(xml, open_tag);
-	const char *close = open != nullptr ? std::strstr(open, "</vector-graphics>") : nullptr;
-	if (close != nullptr) {
-		open += sizeof open_tag - 1;
-		/* text with control characters is written in base64 */
-		if (std::strncmp(open, base64_tag, sizeof base64_tag - 1) == 0) {
-			std::string encoded(open + sizeof base64_tag - 1, close);
-			size_t length = 0;
-			unsigned char *bytes = Base64Decode(encoded.c_str(), &length);
-			if (bytes != nullptr) {
-				text.assign(reinterpret_cast<char *>(bytes), length);
-				RelinquishMagickMemory(bytes);
-			}
-		} else {
-			text = without_entities(open, close);
-		}
-	}
-	MagickRelinquishMemory(xml);
-	return latin1(text);
-}
-
 /* A name as the library's comparisons see it, which ignore letter case. */
 std::string folded(const char *name)
 {
@@ -140,6 +59,9 @@ bool font_allowed(const char *font, Deferred &errors)
 
 /* The length the library keeps of an image's file name. */
 constexpr size_t file_name_room = MaxTextExtent - 1;
+
+/* How much of an inline image's text a cut is followed into. */
+constexpr size_t inline_head = 8192;
 
 /* How many tokens after a "push" a definition's header may take before its body starts. */
 constexpr int header_tokens = 16;
@@ -284,6 +206,8 @@ private:
 			start++;
 		}
 		size_t end = read(start);
+		/* an inline image's coder is told by its first bytes, which a cut far into it leaves as they are */
+		size_t reach = LocaleNCompare(token(), "data:", 5) == 0 ? inline_head : SIZE_MAX;
 		if (!check(token())) {
 			refused_ = true;
 			return;
@@ -296,7 +220,7 @@ private:
 				continue;
 			}
 			for (size_t cut = pop >= 2 ? pop - 2 : 0; cut <= pop; cut++) {
-				if (cut > start && cut < end) {
+				if (cut > start && cut < end && cut - start <= reach) {
 					std::string shorter(text_, start, cut - start);
 					GetNextToken(shorter.c_str(), nullptr, token_.size(), token_.data());
 					if (!check(token())) {
@@ -381,12 +305,15 @@ private:
 
 bool drawing_files_allowed(DrawingWand *wand, Deferred &errors)
 {
-	char *font = DrawGetFont(wand);
-	bool allowed = font == nullptr || font_allowed(font, errors);
-	if (font != nullptr) {
-		MagickRelinquishMemory(font);
+	/* the state the library lends a use: its font, and the commands byte for byte */
+	DrawInfo *state = PeekDrawingWand(wand);
+	if (state == nullptr) {
+		return true;
 	}
-	return allowed && DrawingScan(drawing_commands(wand), errors).allowed();
+	bool allowed = state->font == nullptr || font_allowed(state->font, errors);
+	allowed = allowed && DrawingScan(state->primitive != nullptr ? state->primitive : "", errors).allowed();
+	DestroyDrawInfo(state);
+	return allowed;
 }
 
 bool writes_safely(const char *text, size_t length, const char *breaks)
