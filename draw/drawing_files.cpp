@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -132,7 +133,9 @@ private:
 			if (after == '\0' || std::isspace(static_cast<unsigned char>(after)) || std::strchr("=,:;<", after) != nullptr) {
 				keyword_at(k, word, f);
 			}
-			if (before != '\0' && std::strchr("\"'`{", before) != nullptr) {
+			/* quoted: the quote closes right after the word (a backquote closes with a quote) */
+			char close = before == '{' ? '}' : (before == '"' ? '"' : '\'');
+			if (before != '\0' && std::strchr("\"'`{", before) != nullptr && (after == close || after == '\0')) {
 				keyword_at(k - 1, word, f);
 			}
 			if (k >= 5 && LocaleNCompare(at(k - 5), "url(#", 5) == 0) {
