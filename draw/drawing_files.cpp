@@ -80,7 +80,7 @@ public:
 	DrawingScan(std::string text, Deferred &errors) : text_(std::move(text)), errors_(errors), token_(text_.size() + MaxTextExtent)
 	{
 		for (size_t at = 0; at + 3 <= text_.size(); at++) {
-			if (LocaleNCompare(text_.c_str() + at, "pop", 3) == 0) {
+			if ((static_cast<unsigned char>(text_[at]) | 0x20) == 'p' && LocaleNCompare(text_.c_str() + at, "pop", 3) == 0) {
 				pops_.push_back(at);
 			}
 		}
@@ -125,7 +125,8 @@ private:
 	{
 		size_t length = std::strlen(word);
 		for (size_t k = 0; !refused_ && k + length <= size(); k++) {
-			if (LocaleNCompare(at(k), word, length) != 0) {
+			/* the words are lower case letters: a first letter that differs in any case ends the test */
+			if ((static_cast<unsigned char>(*at(k)) | 0x20) != word[0] || LocaleNCompare(at(k), word, length) != 0) {
 				continue;
 			}
 			char after = *at(k + length);
