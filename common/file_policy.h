@@ -50,6 +50,14 @@ bool is_refused_coder(const char *coder);
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
 
+/*
+ * A file name or the bytes of an image that a drawing makes the library read for itself, with a
+ * fresh setting of its own: the name rules and coders of a read, and under open_basedir no coder
+ * that reads the files an image names inside itself either. shown names the bytes in a message.
+ */
+bool check_nested_read(const char *name, Deferred &errors);
+bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
+
 }
 
 #endif
