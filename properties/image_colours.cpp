@@ -1,5 +1,6 @@
 /* Colours, chromaticities, profiles, properties and options of the current image of a MagickWand. */
 #include "common/expressions.h"
+#include "common/file_policy.h"
 #include "common/handlers.h"
 
 #include <cstring>
@@ -72,6 +73,28 @@ MagickBooleanType set_property(MagickWand *wand, const char *name, const char *v
 	return MagickSetImageProperty(wand, name, value);
 }
 
+/*
+ * The library joins format, key and value into "format:key=value" and takes the option's name up to
+ * the first "=": the option so named is set, once its value passed the file policy.
+ */
+void magicksetimageoption(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyStrings, NonEmptyStrings, NonEmptyStrings> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, format, key, value] = arguments.values();
+	char option[MaxTextExtent];
+	std::snprintf(option, sizeof option, "%s:%s=%s", format, key, value);
+	char *equals = std::strchr(option, '=');
+	const char *option_value = "";
+	if (equals != nullptr) {
+		*equals = '\0';
+		option_value = equals + 1;
+	}
+	set_checked_option(return_value, wand, option, option_value);
+}
+
 }
 
 extern const zend_function_entry image_colour_functions[] = {
@@ -98,7 +121,7 @@ extern const zend_function_entry image_colour_functions[] = {
 	QL_FE(magickgetimageattribute, property_text<deprecated::MagickGetImageAttribute>),
 	/* the library's attribute setter is the property setter without its test for an image, which it needs */
 	QL_FE(magicksetimageattribute, wrap<set_property, Wand, NonEmptyString, StringOrNull>),
-	QL_FE(magicksetimageoption, wrap<deprecated::MagickSetImageOption, Wand, NonEmptyStrings, NonEmptyStrings, NonEmptyStrings>),
+	QL_FE(magicksetimageoption, magicksetimageoption),
 	ZEND_FE_END
 };
 
