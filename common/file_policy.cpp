@@ -48,7 +48,6 @@ constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
 constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
 constexpr const char *file_options[] = {"jpeg:q-table"};
 
-/* The library reads a name that exists as a file or folder as such, prefix or not. */
 bool exists(const char *name)
 {
 	zend_stat_t info;
@@ -180,7 +179,12 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	if (length >= 2 && length < ReadName::prefix_capacity) {
 		std::memcpy(read_name.prefix, name, length);
 		read_name.prefix[length] = '\0';
-		built_in = (is_one_of(read_name.prefix, built_in_images) || is_one_of(read_name.prefix, text_images)) && !exists(name);
+		built_in = is_one_of(read_name.prefix, built_in_images) || is_one_of(read_name.prefix, text_images);
+		/* the library reads a name that exists as it stands as that file, prefix or not */
+		if (built_in && exists(name)) {
+			built_in = false;
+			length = 0;
+		}
 	}
 	/* no prefix, or one character: a drive letter, resolved with the rest as a path */
 	if (length < 2) {
