@@ -111,6 +111,9 @@ magickreadimageblob($wand, $png);
 var_dump(magicksetimageproperty($wand, 'comment', "@$secret"), magickgetimageproperty($wand, 'comment'));
 magicksetimageformat($wand, 'MIFF');
 var_dump(str_contains(magickgetimageblob($wand), 'SECRET'));
+echo "but for a profile property, whose file the library reads into a profile:\n";
+var_dump(magicksetimageproperty($wand, 'profile', "icc:$secret"), magicksetimageattribute($wand, 'Profile', $secret));
+var_dump(magickgetimageprofile($wand, 'icc'));
 ?>
 --CLEAN--
 <?php
@@ -218,3 +221,9 @@ bool(false)
 bool(true)
 string(22) "@../outside/secret.txt"
 bool(false)
+but for a profile property, whose file the library reads into a profile:
+  [256] magicksetimageproperty(): PHP cannot read DIR/outside/secret.txt; possible php.ini restrictions
+  [256] magicksetimageattribute(): PHP cannot read DIR/outside/secret.txt; possible php.ini restrictions
+bool(false)
+bool(false)
+string(0) ""
