@@ -29,11 +29,6 @@ constexpr const char *refused_coders[] = {
 	"FD",                              /* reads an open descriptor of the process instead of a file */
 };
 
-bool is_refused_coder(const char *coder)
-{
-	return is_one_of(coder, refused_coders);
-}
-
 /*
  * The library's built-in images: what follows the colon is a colour, a pattern's name, a size or
  * nothing, never a file. The text images take it as a text the library interprets.
@@ -121,6 +116,11 @@ bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 	return allowed;
 }
 
+}
+
+bool is_refused_coder(const char *coder)
+{
+	return is_one_of(coder, refused_coders);
 }
 
 bool check_file_access(const char *name, ResolvedName &resolved)

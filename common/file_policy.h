@@ -84,6 +84,9 @@ void set_checked_option(zval *return_value, MagickWand *wand, const char *key, c
  * Coders that do what no check of a name can see (run scripts, read the files a file names, start
  * programs, reach the network) are refused; shown names the read in the message.
  */
+/* Whether a coder is one of those that are never used for reading (listed in file_policy.cpp). */
+bool is_refused_coder(const char *coder);
+
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
 
