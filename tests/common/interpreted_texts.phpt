@@ -23,7 +23,7 @@ $mpc = (function () {
 file_put_contents("$dir/inside/in.png", $png);
 chdir("$dir/inside");
 ini_set('open_basedir', "$dir/inside");
-$show = fn ($text) => str_replace($dir, 'DIR', $text);
+$show = fn ($text) => preg_replace(['/ @ error\/[^)]*\)/', '/line \d+\]/'], [')', 'line N]'], str_replace($dir, 'DIR', $text));
 set_error_handler(function ($level, $text) use ($show) {
     // the host's own open_basedir warning comes first; the module's refusal follows
     if ($level === E_USER_ERROR) {
@@ -101,6 +101,14 @@ foreach ([["label:@$secret", $png], ["caption:@$secret", $png], ['label:%[fx:whi
     echo "$name: ";
     var_dump(magickreadimageblob($wand, $blob));
 }
+
+echo "-- writes take the wand's file name as a path, blobs only a coder from it\n";
+$wand = newmagickwand();
+magickreadimageblob($wand, $png);
+magicksetfilename($wand, "label:@$secret");
+var_dump(magickwriteimage($wand), is_dir('label:@..'));
+$blob = magickgetimageblob($wand);
+var_dump(substr($blob, 1, 3), str_contains($blob, 'SECRET'));
 
 echo "-- pings take the whole name as a path\n";
 var_dump(magickpingimage(newmagickwand(), "label:@$secret"));
@@ -215,6 +223,12 @@ NULL
 NULL
 xc:red: bool(true)
 in.png: bool(true)
+-- writes take the wand's file name as a path, blobs only a coder from it
+  [256] magickwriteimage(): C API cannot write the image at MagickWand index 0 to filename "label:@../outside/secret_0.txt" (reason: unable to open image `DIR/inside/label:@../outside/secret_0.txt': No such file or directory) [on C source line N]
+NULL
+bool(false)
+string(3) "PNG"
+bool(false)
 -- pings take the whole name as a path
 bool(false)
 -- properties are kept as given: the library reads no file for them
