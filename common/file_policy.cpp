@@ -263,18 +263,27 @@ bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferre
 	return allowed;
 }
 
-bool check_blob_name(MagickWand *wand, Deferred &errors)
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors)
 {
 	char *name = MagickGetFilename(wand);
-	bool allowed = true;
-	if (name != nullptr && name[0] != '\0') {
-		ReadName target;
-		allowed = check_read_name(name, target, errors);
+	bool named = name != nullptr && name[0] != '\0';
+	ReadName target;
+	if (named && !check_read_name(name, target, errors)) {
+		MagickRelinquishMemory(name);
+		return false;
+	}
+	bool swapped = named && std::strcmp(target.for_library(), name) != 0;
+	if (swapped) {
+		MagickSetFilename(wand, target.for_library());
+	}
+	read = MagickReadImageBlob(wand, blob, length) == MagickTrue;
+	if (swapped) {
+		MagickSetFilename(wand, name);
 	}
 	if (name != nullptr) {
 		MagickRelinquishMemory(name);
 	}
-	return allowed;
+	return true;
 }
 
 bool check_option_value(const char *key, const char *value, InterpretedText &checked, Deferred &errors)

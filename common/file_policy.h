@@ -64,10 +64,12 @@ struct ReadName {
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
 
 /*
- * The wand's file name as a blob read uses it: its prefix can choose a coder that reads files by
- * that name ("label:@notes.txt", "mpc:cache"), so a name there passes the rules of read names.
+ * A blob read. The wand's file name takes part: its prefix can choose a coder that reads files by
+ * that name ("label:@notes.txt", "mpc:cache"), so the name passes the rules of read names and the
+ * library reads with its checked form (resolved) in its place; the script's name is put back after.
+ * False on refusal, with the message composed; otherwise read says whether the library read.
  */
-bool check_blob_name(MagickWand *wand, Deferred &errors);
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors);
 
 /*
  * An option value the library will read a file for or interpret; on acceptance checked holds the

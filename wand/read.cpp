@@ -162,11 +162,12 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, bytes, length] = arguments.values();
 	Deferred refusal;
-	if (!check_blob_coder(wand, bytes, length, refusal) || !check_blob_name(wand, refusal)) {
+	bool read = false;
+	if (!check_blob_coder(wand, bytes, length, refusal) || !read_blob_as_named(wand, bytes, length, read, refusal)) {
 		refusal.raise();
 		return;
 	}
-	if (MagickReadImageBlob(wand, bytes, length) != MagickTrue) {
+	if (!read) {
 		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
 		return;
 	}

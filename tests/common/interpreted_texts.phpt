@@ -102,6 +102,9 @@ foreach ([["label:@$secret", $png], ["caption:@$secret", $png], ['label:%[fx:whi
     var_dump(magickreadimageblob($wand, $blob));
 }
 
+// the library read with the resolved name; the wand keeps the script's
+var_dump($show(magickgetimagefilename($wand)), magickgetfilename($wand));
+
 echo "-- writes take the wand's file name as a path, blobs only a coder from it\n";
 $wand = newmagickwand();
 magickreadimageblob($wand, $png);
@@ -223,6 +226,8 @@ NULL
 NULL
 xc:red: bool(true)
 in.png: bool(true)
+string(17) "DIR/inside/in.png"
+string(6) "in.png"
 -- writes take the wand's file name as a path, blobs only a coder from it
   [256] magickwriteimage(): C API cannot write the image at MagickWand index 0 to filename "label:@../outside/secret_0.txt" (reason: unable to open image `DIR/inside/label:@../outside/secret_0.txt': No such file or directory) [on C source line N]
 NULL
