@@ -1,4 +1,5 @@
 #include "common/conversions.h"
+#include "common/expressions.h"
 #include "common/file_policy.h"
 #include "common/tiff_check.h"
 
@@ -30,6 +31,32 @@ constexpr const char *refused_coders[] = {
 
 /* Coders that read the files an image names inside itself (SVG's <image xlink:href>). */
 constexpr const char *naming_coders[] = {"SVG", "SVGZ", "MSVG", "RSVG"};
+
+/*
+ * The library's built-in images: what follows the colon is a colour, a pattern's name, a size or
+ * nothing, never a file. The text images take it as a text the library interprets.
+ */
+constexpr const char *built_in_images[] = {
+	"XC", "CANVAS", "GRADIENT", "RADIAL-GRADIENT", "PATTERN", "PLASMA", "FRACTAL", "HALD", "NULL",
+	"LOGO", "ROSE", "GRANITE", "NETSCAPE", "WIZARD", "MAGICK",
+};
+constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
+
+/* Options whose values the library interprets as texts, and those it opens as a file. */
+constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
+constexpr const char *file_options[] = {"jpeg:q-table"};
+
+bool exists(const char *name)
+{
+	zend_stat_t info;
+	return VCWD_STAT(name, &info) == 0;
+}
+
+bool is_regular_file(const char *path)
+{
+	zend_stat_t info;
+	return VCWD_STAT(path, &info) == 0 && S_ISREG(info.st_mode);
+}
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
 bool is_format_name(const char *prefix)
@@ -115,11 +142,55 @@ bool check_file_access(const char *name, ResolvedName &resolved)
 	return std::strpbrk(resolved.path, "%*?") == nullptr && suffixes_allowed(resolved.path);
 }
 
+bool check_interpreted_text(const char *text, size_t kept, const char *shown, InterpretedText &checked, Deferred &errors)
+{
+	checked.for_library = text;
+	const char *body = text + kept;
+	if (const char *refusal = escapes_refusal(body)) {
+		if (shown != nullptr) {
+			errors.format("%s(): PHP cannot read %s; %s", shown, refusal);
+		} else {
+			errors.fixed(refusal);
+		}
+		return false;
+	}
+	/* the library skips white space before the "@" */
+	while (std::isspace(static_cast<unsigned char>(*body))) {
+		body++;
+	}
+	if (body[0] != '@' || body[1] == '\0') {
+		return true;
+	}
+	ResolvedName file;
+	if (!check_file_access(body + 1, file)) {
+		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", file.path);
+		return false;
+	}
+	/* a name that is no file stays text to the library ("@home"), so it is left as it stands */
+	if (kept < InterpretedText::kept_capacity && is_regular_file(file.path)) {
+		std::snprintf(checked.rebuilt, sizeof checked.rebuilt, "%.*s@%s", static_cast<int>(kept), text, file.path);
+		checked.for_library = checked.rebuilt;
+	}
+	return true;
+}
+
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 {
 	const char *colon = std::strchr(name, ':');
+	size_t length = colon == nullptr ? 0 : static_cast<size_t>(colon - name);
+	bool built_in = false;
+	if (length >= 2 && length < ReadName::prefix_capacity) {
+		std::memcpy(read_name.prefix, name, length);
+		read_name.prefix[length] = '\0';
+		built_in = is_one_of(read_name.prefix, built_in_images) || is_one_of(read_name.prefix, text_images);
+		/* the library reads a name that exists as it stands as that file, prefix or not */
+		if (built_in && exists(name)) {
+			built_in = false;
+			length = 0;
+		}
+	}
 	/* no prefix, or one character: a drive letter, resolved with the rest as a path */
-	if (colon == nullptr || colon - name < 2) {
+	if (length < 2) {
 		read_name.prefix[0] = '\0';
 		if (!check_file_access(name, read_name.resolved)) {
 			errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", read_name.resolved.path);
@@ -127,14 +198,15 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 		}
 		return true;
 	}
-	size_t length = static_cast<size_t>(colon - name);
-	/* too long for its buffer, no format name (the library would read another file than the one checked), or refused */
-	bool refused = length >= ReadName::prefix_capacity;
-	if (!refused) {
-		std::memcpy(read_name.prefix, name, length);
-		read_name.prefix[length] = '\0';
-		refused = !is_format_name(read_name.prefix) || is_refused_coder(read_name.prefix);
+	if (built_in) {
+		if (!is_one_of(read_name.prefix, text_images)) {
+			read_name.built_in.for_library = name;
+			return true;
+		}
+		return check_interpreted_text(name, length + 1, name, read_name.built_in, errors);
 	}
+	/* too long for its buffer, no format name (the library would read another file than the one checked), or refused */
+	bool refused = length >= ReadName::prefix_capacity || !is_format_name(read_name.prefix) || is_refused_coder(read_name.prefix);
 	if (refused) {
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name);
 		return false;
@@ -213,6 +285,68 @@ bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const
 	return allowed;
 }
 
+}
+
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors)
+{
+	char *name = MagickGetFilename(wand);
+	bool named = name != nullptr && name[0] != '\0';
+	ReadName target;
+	if (named && !check_read_name(name, target, errors)) {
+		MagickRelinquishMemory(name);
+		return false;
+	}
+	bool swapped = named && std::strcmp(target.for_library(), name) != 0;
+	if (swapped) {
+		MagickSetFilename(wand, target.for_library());
+	}
+	read = MagickReadImageBlob(wand, blob, length) == MagickTrue;
+	if (swapped) {
+		MagickSetFilename(wand, name);
+	}
+	if (name != nullptr) {
+		MagickRelinquishMemory(name);
+	}
+	return true;
+}
+
+bool check_option_value(const char *key, const char *value, InterpretedText &checked, Deferred &errors)
+{
+	checked.for_library = value;
+	if (value == nullptr) {
+		return true;
+	}
+	if (is_one_of(key, file_options)) {
+		ResolvedName file;
+		if (!check_file_access(value, file)) {
+			errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", file.path);
+			return false;
+		}
+		std::snprintf(checked.rebuilt, sizeof checked.rebuilt, "%s", file.path);
+		checked.for_library = checked.rebuilt;
+		return true;
+	}
+	if (!is_one_of(key, interpreted_options)) {
+		return true;
+	}
+	/* the caption and pango coders take the filename option in place of their own text, with or without their prefix */
+	size_t kept = 0;
+	if (strcasecmp(key, "filename") == 0) {
+		kept = strncasecmp(value, "caption:", 8) == 0 ? 8 : strncasecmp(value, "pango:", 6) == 0 ? 6 : 0;
+	}
+	return check_interpreted_text(value, kept, nullptr, checked, errors);
+}
+
+void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value)
+{
+	InterpretedText checked;
+	Deferred errors;
+	if (!check_option_value(key, value, checked, errors)) {
+		RETVAL_FALSE;
+		errors.raise();
+		return;
+	}
+	RETVAL_BOOL(MagickSetOption(wand, key, checked.for_library) == MagickTrue);
 }
 
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
