@@ -3,6 +3,7 @@
 #include "common/tiff_check.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <strings.h>
 
@@ -110,6 +111,18 @@ bool check_file_access(const char *name, ResolvedName &resolved)
 		return true;
 	}
 	return std::strpbrk(resolved.path, "%*?") == nullptr && suffixes_allowed(resolved.path);
+}
+
+int unreadable_file(const char *path)
+{
+	zend_stat_t info;
+	if (VCWD_STAT(path, &info) != 0) {
+		return errno;
+	}
+	if (S_ISDIR(info.st_mode)) {
+		return EISDIR;
+	}
+	return VCWD_ACCESS(path, R_OK) == 0 ? 0 : errno;
 }
 
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)

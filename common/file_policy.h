@@ -20,6 +20,9 @@ struct ResolvedName {
  */
 bool check_file_access(const char *name, ResolvedName &resolved);
 
+/* 0 when the path names a regular file this process can read, else why not (an errno value). */
+int unreadable_file(const char *path);
+
 /*
  * A name to read: either a path, or a format prefix and a path ("gif:anim.gif"). The policy applies
  * to the path; the library gets the prefix, a colon and the resolved path.
