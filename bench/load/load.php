@@ -1,9 +1,10 @@
 <?php
 /*
- * Drives the load test (bench/load/run): for each side, a php-fpm pool of one worker per core behind
- * nginx, a check that the endpoint answers with a JPEG, a warm-up, wrk for the given seconds at a
- * concurrency of the cores, the workers' resident memory before and after the run, a graceful reload with
- * more load and a stop; then how every worker ended. Writes the table into docs/reliability.md.
+ * Drives the load test (bench/load/run): for each side (a module and its settings), a php-fpm pool of
+ * one worker per core behind nginx, a check that the endpoint answers with a JPEG, a warm-up, wrk for
+ * the given seconds at a concurrency of the cores, the workers' resident memory before and after the
+ * run, a graceful reload with more load and a stop; then how every worker ended. Writes the table
+ * into docs/reliability.md.
  */
 require __DIR__ . '/../../tests/fpm.inc';
 
@@ -13,9 +14,19 @@ $cores = (int) trim(shell_exec('nproc'));
 $work = "$root/bench/work/load";
 @mkdir($work, 0777, true);
 copy("$root/bench/work/big.jpg", "$work/photo.jpg");
+/*
+ * quillet at its defaults (a memory limit of 8 MiB, the library's threads: one a core), at the
+ * production memory limit that docs/runtime.md recommends, and at both that and one thread; imagick
+ * at its defaults (the library's memory limit, one thread).
+ */
+$production = '256M';
+$quillet = ['extension' => "$root/modules/quillet.so", 'script' => 'thumbnail-quillet.php'];
 $sides = [
-    'quillet' => ['extension' => "$root/modules/quillet.so", 'script' => 'thumbnail-quillet.php'],
-    'imagick' => ['extension' => 'imagick.so', 'script' => 'thumbnail-imagick.php'],
+    'quillet 8M' => $quillet + ['settings' => []],
+    "quillet $production" => $quillet + ['settings' => ['php_admin_value[quillet.memory_limit]' => $production]],
+    "quillet $production, 1 thread" => $quillet + ['settings' => ['php_admin_value[quillet.memory_limit]' => $production,
+        'php_admin_value[quillet.thread_limit]' => '1']],
+    'imagick' => ['extension' => 'imagick.so', 'script' => 'thumbnail-imagick.php', 'settings' => []],
 ];
 
 /* The resident memory of each worker of the master, in KiB, by pid. */
@@ -51,11 +62,11 @@ function load(string $url, int $connections, int $seconds): array
 
 $results = [];
 foreach ($sides as $side => $setup) {
-    $dir = "$work/$side";
+    $dir = "$work/" . preg_replace('/[^a-z0-9]+/i', '-', $side);
     @mkdir($dir, 0777, true);
     @unlink("$dir/fpm.log");
     copy(__DIR__ . '/' . $setup['script'], "$work/{$setup['script']}");
-    [$fpm, $address, $log, $pid_file] = fpm_start($dir, $cores, [], [$setup['extension']]);
+    [$fpm, $address, $log, $pid_file] = fpm_start($dir, $cores, $setup['settings'], [$setup['extension']]);
     $master = (int) file_get_contents($pid_file);
     $port = free_port();
     $user = trim((string) shell_exec('id -un'));
@@ -88,7 +99,7 @@ foreach ($sides as $side => $setup) {
 
     $answer = @file_get_contents($url);
     $type = implode(' ', preg_grep('/^Content-type:/i', $http_response_header ?? []));
-    $answers = str_starts_with((string) $answer, "\xFF\xD8") ? "a JPEG ($type)" : 'NOT A JPEG';
+    $answers = str_starts_with((string) $answer, "\xFF\xD8") ? sprintf('a JPEG of %d bytes (%s)', strlen($answer), $type) : 'NOT A JPEG';
 
     // long enough for every worker to have served a good many requests: their caches are warm
     load($url, $cores, 15);
