@@ -10,7 +10,6 @@
 #include "common/file_policy.h"
 #include "quillet_arginfo.h"
 
-#include <cstring>
 #include <type_traits>
 
 namespace quillet {
@@ -345,8 +344,7 @@ inline void report_short_wand_list(size_t at, size_t count)
 
 /*
  * A call on a wand of type W with a file to read (a picture, a font): the host's policy decides on
- * the resolved name before the handle is looked at; a refused name, or a font that is no readable
- * file, answers FALSE. A picture is
+ * the resolved name before the handle is looked at; a refused name answers FALSE. A picture is
  * decoded by the coder the library picks, which the policy checks too.
  */
 template <class W, MagickBooleanType (*Call)(W *, const char *)>
@@ -362,14 +360,6 @@ void with_readable_file(INTERNAL_FUNCTION_PARAMETERS)
 		RETVAL_FALSE;
 		reportf("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
 		return;
-	}
-	/* the library would take a missing font and quietly draw with its default one */
-	if constexpr (std::is_same_v<W, DrawingWand>) {
-		if (int reason = unreadable_file(resolved.path); reason != 0) {
-			RETVAL_FALSE;
-			reportf("%s(): unable to read font `%s' (%s)", resolved.path, std::strerror(reason));
-			return;
-		}
 	}
 	W *wand = take_wand<W>(handle);
 	if (wand == nullptr) {

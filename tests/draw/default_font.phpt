@@ -23,7 +23,7 @@ foreach (['/no/such/font.ttf', 'missing.ttf', $dir] as $font) {
     var_dump(drawsetfont($drawing, $font));
 }
 var_dump(drawgetfont($drawing) === DRAW_FONT);
-// the name is looked at before the handle
+// the name passes the file policy before the handle is looked at, and is looked for after it
 drawsetfont(canvas(), 'missing.ttf');
 ?>
 --EXPECTF--
@@ -39,4 +39,4 @@ bool(false)
 [256] drawsetfont(): unable to read font `%s' (Is a directory)
 bool(false)
 bool(true)
-[256] drawsetfont(): unable to read font `%s/missing.ttf' (No such file or directory)
+[256] drawsetfont(): function requires a DrawingWand resource
