@@ -4,6 +4,7 @@
 #include "common/tiff_check.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <strings.h>
 
@@ -172,6 +173,18 @@ bool check_interpreted_text(const char *text, size_t kept, const char *shown, In
 		checked.for_library = checked.rebuilt;
 	}
 	return true;
+}
+
+int unreadable_file(const char *path)
+{
+	zend_stat_t info;
+	if (VCWD_STAT(path, &info) != 0) {
+		return errno;
+	}
+	if (S_ISDIR(info.st_mode)) {
+		return EISDIR;
+	}
+	return VCWD_ACCESS(path, R_OK) == 0 ? 0 : errno;
 }
 
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)

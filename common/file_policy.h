@@ -20,6 +20,9 @@ struct ResolvedName {
  */
 bool check_file_access(const char *name, ResolvedName &resolved);
 
+/* 0 when the path names a regular file this process can read, else why not (an errno value). */
+int unreadable_file(const char *path);
+
 /*
  * A text the library interprets before use: a label or caption, the comment, label, caption, format
  * and filename options. Its escapes must pass escapes_refusal; one that begins with "@name" is

@@ -94,11 +94,18 @@ bool without_zero_dash(const char *description, std::string &rewritten)
 	return rewrite;
 }
 
-/* The resolved path is written between quotes as well. */
+/*
+ * The resolved path is written between quotes as well. A font that is no readable file is refused:
+ * the library would take it and quietly draw with its default font.
+ */
 MagickBooleanType set_font(DrawingWand *wand, const char *path)
 {
 	if (!writes_safely(path, std::strlen(path), quoted_breaks)) {
 		report(quoted_refusal);
+		return MagickFalse;
+	}
+	if (int reason = unreadable_file(path); reason != 0) {
+		reportf("%s(): unable to read font `%s' (%s)", path, std::strerror(reason));
 		return MagickFalse;
 	}
 	return DrawSetFont(wand, path);
