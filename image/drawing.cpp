@@ -2,9 +2,27 @@
 #include "common/handlers.h"
 
 namespace quillet {
+namespace {
+
+/*
+ * A DrawingWand that recorded nothing draws nothing: the library answers false and loses the drawing
+ * settings it copied (17 KB a call). That answer is given here, without the call.
+ */
+MagickBooleanType draw_image(MagickWand *wand, DrawingWand *drawing)
+{
+	DrawInfo *settings = PeekDrawingWand(drawing);
+	if (settings == nullptr) {
+		return MagickFalse;
+	}
+	bool recorded = settings->primitive != nullptr;
+	DestroyDrawInfo(settings);
+	return recorded ? MagickDrawImage(wand, drawing) : MagickFalse;
+}
+
+}
 
 extern const zend_function_entry drawing_functions[] = {
-	QL_FE(magickdrawimage, wrap<MagickDrawImage, Wand, Drawing>),
+	QL_FE(magickdrawimage, wrap<draw_image, Wand, Drawing>),
 	QL_FE(magickannotateimage, wrap<MagickAnnotateImage, Wand, Drawing, Double, Double, Double, NonEmptyString>),
 	ZEND_FE_END
 };
