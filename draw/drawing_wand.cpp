@@ -1,5 +1,6 @@
 /* DrawingWands: their life cycle, the state stack, the primitives and transforms they record. */
 #include "draw/full_wand.h"
+#include "draw/render.h"
 
 #include <cmath>
 
@@ -95,6 +96,13 @@ void without_result(DrawingWand *wand)
 	Call(wand);
 }
 
+/* The wand's own image: what the commands would cost is measured first. */
+MagickBooleanType draw_render(DrawingWand *wand)
+{
+	Render render = assess_render(wand);
+	return render == Render::too_wide ? MagickFalse : DrawRender(wand);
+}
+
 /* The wand returns to the state of a new one, image included: a fresh wand takes its place. */
 void cleardrawingwand(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -144,7 +152,7 @@ extern const zend_function_entry drawing_wand_functions[] = {
 	QL_FE(drawpopdefs, wrap<DrawPopDefs, Drawing>),
 	QL_FE(drawpushpattern, wrap<push_pattern, Drawing, NonEmptyString, Double, Double, Double, Double>),
 	QL_FE(drawpoppattern, wrap<DrawPopPattern, Drawing>),
-	QL_FE(drawrender, wrap<DrawRender, Drawing>),
+	QL_FE(drawrender, wrap<draw_render, Drawing>),
 	ZEND_FE_END
 };
 

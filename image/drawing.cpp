@@ -1,5 +1,6 @@
 /* Drawing onto the current image with what a DrawingWand recorded, and writing text onto it. */
 #include "common/handlers.h"
+#include "draw/render.h"
 
 namespace quillet {
 namespace {
@@ -10,13 +11,7 @@ namespace {
  */
 MagickBooleanType draw_image(MagickWand *wand, DrawingWand *drawing)
 {
-	DrawInfo *settings = PeekDrawingWand(drawing);
-	if (settings == nullptr) {
-		return MagickFalse;
-	}
-	bool recorded = settings->primitive != nullptr;
-	DestroyDrawInfo(settings);
-	return recorded ? MagickDrawImage(wand, drawing) : MagickFalse;
+	return assess_render(drawing) == Render::drawable ? MagickDrawImage(wand, drawing) : MagickFalse;
 }
 
 }
