@@ -60,7 +60,7 @@ private:
  * A pinged image has a size and attributes but no pixels: the library's encoders crash on it and its
  * pixel reads hand out whatever the heap held. A call that would encode or export the pixels of the
  * current image (or of every image, whole) refuses such images: true, with the reason left on the
- * wand as the exception of the library call named.
+ * wand as the exception of the library call named (call).
  */
 inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
 {
@@ -76,7 +76,8 @@ inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
 		return false;
 	}
 	if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
-		ThrowMagickException(exception, GetMagickModule(), WandError, "the image has no pixels (it was pinged); read it first", "`%s'", call);
+		ThrowMagickException(exception, __FILE__, call, __LINE__, WandError, "the image has no pixels (it was pinged); read it first",
+			"`%s'", image->filename);
 	}
 	return true;
 }

@@ -51,14 +51,34 @@ double bounded_shift(MagickEvaluateOperator op, double value)
 	return shift && value > depth ? depth : value;
 }
 
+/*
+ * The library's evaluation first gives the image a pixel cache of its own class, and when that fails
+ * (the resource limits allow none) it aborts the process on an assertion, as it reports the failure
+ * into the image's own exception. That step is taken here first, its failure reported on the wand.
+ */
+bool evaluable(MagickWand *wand)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return true;
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	if (SetImageStorageClass(image, DirectClass) == MagickTrue) {
+		return true;
+	}
+	if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
+		InheritException(exception, &image->exception);
+	}
+	return false;
+}
+
 MagickBooleanType evaluate_image(MagickWand *wand, MagickEvaluateOperator op, double value)
 {
-	return MagickEvaluateImage(wand, op, bounded_shift(op, value));
+	return evaluable(wand) ? MagickEvaluateImage(wand, op, bounded_shift(op, value)) : MagickFalse;
 }
 
 MagickBooleanType evaluate_image_channel(MagickWand *wand, ChannelType channel, MagickEvaluateOperator op, double value)
 {
-	return MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value));
+	return evaluable(wand) ? MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value)) : MagickFalse;
 }
 
 }

@@ -28,7 +28,7 @@ using BlurAngle = Magnitude<angle_name, full_turn>;
  * image: a sharpen of sigma 90 (a kernel 221 pixels wide) on a 2578x2579 image takes half an hour.
  * A call that would take more steps than this is refused; the library's time limit bounds the rest.
  */
-constexpr double kernel_step_budget = 34359738368.0; /* 2^35 */
+constexpr double kernel_step_budget = 17179869184.0; /* 2^34 */
 
 bool affordable_kernel(MagickWand *wand, double radius, double sigma)
 {

@@ -43,7 +43,8 @@ MagickBooleanType profile_image(MagickWand *wand, const char *name, const void *
 	if (colour && MagickGetNumberImages(wand) > 0 && !same_colour_profile(wand, data, length)
 		&& !opens_as_colour_profile(data, length)) {
 		if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
-			ThrowMagickException(exception, GetMagickModule(), ResourceLimitError, "ColorspaceColorProfileMismatch", "`%s'", name);
+			ThrowMagickException(exception, __FILE__, "MagickProfileImage", __LINE__, ResourceLimitError, "ColorspaceColorProfileMismatch",
+				"`%s'", name);
 		}
 		return MagickFalse;
 	}
