@@ -54,40 +54,28 @@ final class Handles
         return self::$all ? self::$all[mt_rand(0, count(self::$all) - 1)] : null;
     }
 
-    /* Destroys one handle whatever its kind, as a script's callback might. */
-    public static function destroy_one(): void
+    /* Applies to one handle what its kind is given, as a script's callback might. */
+    private static function on_one(array $by_kind): void
     {
         $handle = self::any();
-        if (!is_resource($handle)) {
-            return;
+        $action = is_resource($handle) ? $by_kind[get_resource_type($handle)] ?? null : null;
+        if ($action !== null && function_exists($action)) {
+            @$action($handle);
         }
-        match (get_resource_type($handle)) {
-            'MagickWand resource' => @destroymagickwand($handle),
-            'DrawingWand resource' => @destroydrawingwand($handle),
-            'PixelWand resource' => @destroypixelwand($handle),
-            'PixelIterator resource' => function_exists('destroypixeliterator') ? @destroypixeliterator($handle) : null,
-            default => null,
-        };
+    }
+
+    public static function destroy_one(): void
+    {
+        self::on_one(['MagickWand resource' => 'destroymagickwand', 'DrawingWand resource' => 'destroydrawingwand',
+            'PixelWand resource' => 'destroypixelwand', 'PixelIterator resource' => 'destroypixeliterator']);
     }
 
     /* Clears one handle, or moves an iterator: the library may free and remake what the resource holds. */
     public static function replace_one(): void
     {
-        $handle = self::any();
-        if (!is_resource($handle)) {
-            return;
-        }
-        match (get_resource_type($handle)) {
-            'MagickWand resource' => @clearmagickwand($handle),
-            'DrawingWand resource' => @cleardrawingwand($handle),
-            'PixelWand resource' => @clearpixelwand($handle),
-            'PixelIterator resource' => match (mt_rand(0, 2)) {
-                0 => @clearpixeliterator($handle),
-                1 => @pixelresetiterator($handle),
-                default => @pixelgetnextiteratorrow($handle),
-            },
-            default => null,
-        };
+        self::on_one(['MagickWand resource' => 'clearmagickwand', 'DrawingWand resource' => 'cleardrawingwand',
+            'PixelWand resource' => 'clearpixelwand',
+            'PixelIterator resource' => ['clearpixeliterator', 'pixelresetiterator', 'pixelgetnextiteratorrow'][mt_rand(0, 2)]]);
     }
 
     /* Destroys or replaces, as a script's callback might. */
