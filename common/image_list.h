@@ -82,6 +82,19 @@ inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
 	return true;
 }
 
+/* A call that reads the current image's pixels to answer: refused for a pinged image (see refuse_pinged). */
+template <auto Call, const char *Name>
+struct with_pixels {
+	template <class... Rest>
+	auto operator()(MagickWand *wand, Rest... rest) const -> decltype(Call(wand, rest...))
+	{
+		if (refuse_pinged(wand, false, Name)) {
+			return {};
+		}
+		return Call(wand, rest...);
+	}
+};
+
 /* The library's list call, run over the whole list whatever the wand's position. */
 template <auto Call>
 struct whole_list {

@@ -253,6 +253,8 @@ struct Rectangle {
 	size_t height;
 };
 
+constexpr char pixel_colour_call[] = "MagickGetImagePixelColor";
+
 void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand, Long, Long, Truncated, Truncated, PixelMap<Phase::before>, Long> arguments;
@@ -484,7 +486,8 @@ extern const zend_function_entry pixel_exchange_functions[] = {
 	QL_FE(magickgetimagepixels, magickgetimagepixels),
 	QL_FE(magicksetimagepixels, magicksetimagepixels),
 	QL_FE(magickconstituteimage, magickconstituteimage),
-	QL_FE(magickgetimagepixelcolor, fill_new_pixel_wand<MagickGetImagePixelColor, NoPixelWand::reported, Wand, Long, Long>),
+	QL_FE(magickgetimagepixelcolor,
+		fill_new_pixel_wand<with_pixels<MagickGetImagePixelColor, pixel_colour_call>{}, NoPixelWand::reported, Wand, Long, Long>),
 	QL_FE(magickgetimageregion, wrap<MagickGetImageRegion, Wand, Truncated, Truncated, Long, Long>),
 	ZEND_FE_END
 };

@@ -35,6 +35,12 @@ $cases = [
     'the pixels of a pinged image' => [$pinged, fn ($w) => magickgetimagepixels($w, 0, 0, 2, 2, 'RGB', QL_CharPixel)],
     'an iterator over a pinged image' => [$pinged, fn ($w) => newpixeliterator($w)],
     'a region iterator over a pinged image' => [$pinged, fn ($w) => newpixelregioniterator($w, 0, 0, 2, 2)],
+    'a pinged image identified' => [$pinged, fn ($w) => magickidentifyimage($w)],
+    'the signature of a pinged image' => [$pinged, fn ($w) => magickgetimagesignature($w)],
+    'the histogram of a pinged image' => [$pinged, fn ($w) => magickgetimagehistogram($w)],
+    'the extrema of a pinged image' => [$pinged, fn ($w) => magickgetimageextrema($w)],
+    'a pixel of a pinged image' => [$pinged, fn ($w) => magickgetimagepixelcolor($w, 1, 1)],
+    'the size of a pinged image' => [$pinged, fn ($w) => [magickgetimagewidth($w), magickgetimageheight($w)] == [7, 5]],
     'a pinged image read again' => [$pinged, fn ($w) => magickreadimage($w, $png) && strlen(magickgetimageblob($w)) > 0],
     'vector graphics left out' => ['newdrawingwand', fn ($d) => drawsetvectorgraphics($d)],
     'vector graphics empty' => ['newdrawingwand', fn ($d) => drawsetvectorgraphics($d, '')],
@@ -81,6 +87,12 @@ a list with one pinged image written: false; the image has no pixels (it was pin
 the pixels of a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/MagickGetImagePixels
 an iterator over a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/NewPixelIterator
 a region iterator over a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/NewPixelRegionIterator
+a pinged image identified: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/MagickIdentifyImage
+the signature of a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/MagickGetImageSignature
+the histogram of a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/MagickGetImageHistogram
+the extrema of a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/MagickGetImageExtrema
+a pixel of a pinged image: false; the image has no pixels (it was pinged); read it first `picture.png' @ error/image_list.h/MagickGetImagePixelColor
+the size of a pinged image: true; 
 a pinged image read again: true; 
 vector graphics left out: false; ParseError root tag missing @ warning/xml-tree.c/NewXMLTree
 vector graphics empty: false; ParseError root tag missing @ warning/xml-tree.c/NewXMLTree
