@@ -28,10 +28,8 @@ constexpr const char *refused_coders[] = {
 	"FD",                              /* reads an open descriptor of the process instead of a file */
 };
 
-bool is_refused_coder(const char *coder)
-{
-	return is_one_of(coder, refused_coders);
-}
+/* Coders that read the files an image names inside itself (SVG's <image xlink:href>). */
+constexpr const char *naming_coders[] = {"SVG", "SVGZ", "MSVG", "RSVG"};
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
 bool is_format_name(const char *prefix)
@@ -69,13 +67,13 @@ bool suffixes_allowed(const char *path)
 }
 
 /*
- * The coder the library settles on for a read, starting from the wand's format, as it does itself;
- * Decoded says whether that coder may decode the image at hand.
+ * The coder the library settles on for a read, starting from the wand's format (none without a
+ * wand), as it does itself; Decoded says whether that coder may decode the image at hand.
  */
 template <class Describe, class Decoded>
 bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 {
-	char *wand_format = MagickGetFormat(wand);
+	char *wand_format = wand != nullptr ? MagickGetFormat(wand) : nullptr;
 	bool allowed = wand_format == nullptr || !is_refused_coder(wand_format);
 	ImageInfo *info = AcquireImageInfo();
 	if (allowed && wand_format != nullptr && wand_format[0] != '*') {
@@ -94,6 +92,11 @@ bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 	return allowed;
 }
 
+}
+
+bool is_refused_coder(const char *coder)
+{
+	return is_one_of(coder, refused_coders);
 }
 
 bool check_file_access(const char *name, ResolvedName &resolved)
@@ -144,51 +147,94 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	return true;
 }
 
+namespace {
+
 constexpr char unsafe_tiff[] = "it is a TIFF palette image with extra samples (such as alpha), which the library cannot decode safely";
 
-bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
+/* A nested read under open_basedir may not use a coder that reads further files of its own naming. */
+bool nested_coder_allowed(const char *coder, bool &nesting)
+{
+	nesting = open_basedir_in_effect() && is_one_of(coder, naming_coders);
+	return !nesting;
+}
+
+/* Why a coder check refused, naming the read as shown. */
+void refuse_coder(Deferred &errors, const char *shown, bool safe, bool nesting)
+{
+	if (!safe) {
+		errors.format("%s(): PHP cannot read %s; %s", shown, unsafe_tiff);
+	} else if (nesting) {
+		errors.format("%s(): PHP cannot read %s; its format reads the files it names itself, past open_basedir", shown);
+	} else {
+		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
+	}
+}
+
+/* The coder of a file read: the TIFF test reads the file; nested reads also pass nested_coder_allowed. */
+bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *path, const char *shown, bool nested, Deferred &errors)
 {
 	bool safe = true;
+	bool nesting = false;
 	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
 		SetImageInfo(info, 0, exception);
-	}, [path, &safe](const char *coder) {
+	}, [path, nested, &safe, &nesting](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_file_is_unsafe(path);
-		return safe;
+		return safe && (!nested || nested_coder_allowed(coder, nesting));
 	});
-	if (!safe) {
-		errors.format("%s(): PHP cannot read %s; %s", shown, unsafe_tiff);
-	} else if (!allowed) {
-		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
+	if (!allowed) {
+		refuse_coder(errors, shown, safe, nesting);
 	}
 	return allowed;
 }
 
-bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
+/* The coder of a blob read; a prefix in the wand's file name ("mvg:x") chooses the coder as for a file. */
+bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const char *shown, bool nested, Deferred &errors)
 {
-	/* the wand's file name takes part: a prefix in it ("mvg:x") chooses the coder as for a file */
-	char *wand_name = MagickGetFilename(wand);
+	char *wand_name = wand != nullptr ? MagickGetFilename(wand) : nullptr;
 	bool safe = true;
+	bool nesting = false;
 	bool allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
 		if (wand_name != nullptr) {
 			CopyMagickString(info->filename, wand_name, MaxTextExtent);
 		}
 		SetImageInfoBlob(info, blob, length);
 		SetImageInfo(info, 0, exception);
-	}, [blob, length, &safe](const char *coder) {
+	}, [blob, length, nested, &safe, &nesting](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_blob_is_unsafe(blob, length);
-		return safe;
+		return safe && (!nested || nested_coder_allowed(coder, nesting));
 	});
 	if (wand_name != nullptr) {
 		MagickRelinquishMemory(wand_name);
 	}
-	if (!safe) {
-		errors.format("%s(): PHP cannot read the supplied BLOB argument; %s", unsafe_tiff);
-	} else if (!allowed) {
-		errors.format("%s(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick "
-		              "pseudo-format");
+	if (!allowed) {
+		refuse_coder(errors, shown, safe, nesting);
 	}
 	return allowed;
+}
+
+}
+
+bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
+{
+	return file_coder_allowed(wand, library_name, path, shown, false, errors);
+}
+
+bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
+{
+	return blob_coder_allowed(wand, blob, length, "the supplied BLOB argument", false, errors);
+}
+
+bool check_nested_read(const char *name, Deferred &errors)
+{
+	ReadName read_name;
+	return check_read_name(name, read_name, errors)
+		&& file_coder_allowed(nullptr, read_name.for_library(), read_name.resolved.path, name, true, errors);
+}
+
+bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors)
+{
+	return blob_coder_allowed(nullptr, blob, length, shown, true, errors);
 }
 
 }

@@ -44,8 +44,19 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
  * Coders that do what no check of a name can see (run scripts, read the files a file names, start
  * programs, reach the network) are refused; shown names the read in the message.
  */
+/* Whether a coder is one of those that are never used for reading (listed in file_policy.cpp). */
+bool is_refused_coder(const char *coder);
+
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
+
+/*
+ * A file name or the bytes of an image that a drawing makes the library read for itself, with a
+ * fresh setting of its own: the name rules and coders of a read, and under open_basedir no coder
+ * that reads the files an image names inside itself either. shown names the bytes in a message.
+ */
+bool check_nested_read(const char *name, Deferred &errors);
+bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
 }
 

@@ -94,6 +94,16 @@ bool without_zero_dash(const char *description, std::string &rewritten)
 	return rewrite;
 }
 
+/* The resolved path is written between quotes as well. */
+MagickBooleanType set_font(DrawingWand *wand, const char *path)
+{
+	if (!writes_safely(path, std::strlen(path), quoted_breaks)) {
+		report(quoted_refusal);
+		return MagickFalse;
+	}
+	return DrawSetFont(wand, path);
+}
+
 void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Drawing, Optional<String>> arguments;
@@ -122,8 +132,8 @@ extern const zend_function_entry text_functions[] = {
 	QL_FE(drawgetfontstretch, wrap<DrawGetFontStretch, Drawing>),
 	QL_FE(drawgetfontstyle, wrap<DrawGetFontStyle, Drawing>),
 	QL_FE(drawgetfontweight, wrap<DrawGetFontWeight, Drawing>),
-	QL_FE(drawsetfont, with_readable_file<DrawingWand, DrawSetFont>),
-	QL_FE(drawsetfontfamily, wrap<DrawSetFontFamily, Drawing, NonEmptyString>),
+	QL_FE(drawsetfont, with_readable_file<DrawingWand, set_font>),
+	QL_FE(drawsetfontfamily, wrap<DrawSetFontFamily, Drawing, QuotedString>),
 	QL_FE(drawsetfontsize, wrap<DrawSetFontSize, Drawing, Double>),
 	QL_FE(drawsetfontstretch, wrap<DrawSetFontStretch, Drawing, Enum<StretchType, Phase::after>>),
 	QL_FE(drawsetfontstyle, wrap<DrawSetFontStyle, Drawing, Enum<StyleType, Phase::after>>),
@@ -139,7 +149,7 @@ extern const zend_function_entry text_functions[] = {
 	QL_FE(drawsettextalignment, wrap<DrawSetTextAlignment, Drawing, Enum<AlignType, Phase::after>>),
 	QL_FE(drawsettextantialias, wrap<DrawSetTextAntialias, Drawing, Optional<Bool, true>>),
 	QL_FE(drawsettextdecoration, wrap<DrawSetTextDecoration, Drawing, Enum<DecorationType, Phase::after>>),
-	QL_FE(drawsettextencoding, wrap<DrawSetTextEncoding, Drawing, NonEmptyString>),
+	QL_FE(drawsettextencoding, wrap<DrawSetTextEncoding, Drawing, QuotedString>),
 	QL_FE(drawsettextundercolor, wrap_counted<DrawSetTextUnderColor, under_colour_usage, DrawingWand, AColour>),
 
 	QL_FE(drawgetvectorgraphics, wrap<DrawGetVectorGraphics, Drawing>),

@@ -1,5 +1,5 @@
 /* Drawing onto the current image with what a DrawingWand recorded, and writing text onto it. */
-#include "common/handlers.h"
+#include "draw/drawing_files.h"
 #include "draw/render.h"
 
 namespace quillet {
@@ -17,8 +17,8 @@ MagickBooleanType draw_image(MagickWand *wand, DrawingWand *drawing)
 }
 
 extern const zend_function_entry drawing_functions[] = {
-	QL_FE(magickdrawimage, wrap<draw_image, Wand, Drawing>),
-	QL_FE(magickannotateimage, wrap<MagickAnnotateImage, Wand, Drawing, Double, Double, Double, NonEmptyString>),
+	QL_FE(magickdrawimage, wrap<draw_image, Wand, UsedDrawing>),
+	QL_FE(magickannotateimage, wrap<MagickAnnotateImage, Wand, UsedDrawing, Double, Double, Double, NonEmptyString>),
 	ZEND_FE_END
 };
 

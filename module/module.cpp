@@ -1,5 +1,6 @@
 /* The module record, the start-up and shutdown hooks and the information table. */
 #include "common/conversions.h"
+#include "common/file_policy.h"
 #include "module/constants.h"
 #include "module/enumerations.h"
 #include "module/registry.h"
@@ -48,6 +49,9 @@ void keep_start_limits()
 /* Labels and values of the information table are cut at 2055 characters. */
 constexpr size_t info_buffer_size = 2056;
 
+/* What follows the name of a format the file policy never reads with. */
+constexpr char not_read_mark[] = " (not read)";
+
 void print_formats_row()
 {
 	size_t count = 0;
@@ -57,9 +61,10 @@ void print_formats_row()
 	}
 	if (count >= 1) {
 		char joined[info_buffer_size];
-		size_t used = std::snprintf(joined, sizeof joined, "%s", formats[0]);
-		for (size_t i = 1; i < count && used < sizeof joined - 1; i++) {
-			used += std::snprintf(joined + used, sizeof joined - used, ", %s", formats[i]);
+		size_t used = 0;
+		for (size_t i = 0; i < count && used < sizeof joined - 1; i++) {
+			used += std::snprintf(joined + used, sizeof joined - used, "%s%s%s", i == 0 ? "" : ", ", formats[i],
+				is_refused_coder(formats[i]) ? not_read_mark : "");
 		}
 		php_info_print_table_row(2, "Quillet supported image formats", joined);
 	}

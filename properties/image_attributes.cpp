@@ -1,6 +1,7 @@
 /* Attributes of the current image of a MagickWand. */
 #include "common/handlers.h"
 #include "properties/colourspace.h"
+#include "wand/image_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,7 +186,7 @@ extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE(magickgetimagefilename, wrap<MagickGetImageFilename, Wand>),
 	QL_FE(magicksetimagefilename, wrap<MagickSetImageFilename, Wand, Optional<StringOrNull>>),
 	QL_FE(magickgetimageformat, wrap<usable_format<MagickGetImageFormat>, Wand>),
-	QL_FE(magicksetimageformat, wrap<MagickSetImageFormat, Wand, FormatName>),
+	QL_FE(magicksetimageformat, wrap<set_image_format, Wand, FormatName>),
 	QL_FE(magickgetimagecolorspace, wrap<MagickGetImageColorspace, Wand>),
 	QL_FE(magicksetimagecolorspace, wrap<set_image_colorspace, Wand, Enum<ColorspaceType, Phase::after>>),
 	QL_ATTRIBUTE(compose, Compose, Enum<CompositeOperator, Phase::after>),
