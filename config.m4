@@ -11,6 +11,10 @@ if test "$PHP_QUILLET" != "no"; then
   AC_DEFINE_UNQUOTED([QUILLET_MAGICK_VERSION], [$quillet_magick], [ImageMagick's major version])
   PHP_EVAL_INCLINE([$MAGICKWAND_CFLAGS])
   PHP_EVAL_LIBLINE([$MAGICKWAND_LIBS], [QUILLET_SHARED_LIBADD])
+  dnl The colour management library the library applies ICC profiles with, asked first whether it can open one.
+  PKG_CHECK_MODULES([LCMS2], [lcms2])
+  PHP_EVAL_INCLINE([$LCMS2_CFLAGS])
+  PHP_EVAL_LIBLINE([$LCMS2_LIBS], [QUILLET_SHARED_LIBADD])
   dnl The library's OpenMP worker threads outlive every call and no public call of the library ends
   dnl them; if the host unloads the module at shutdown, the libraries it pulled in go with it and the
   dnl sleeping workers wake up in unmapped code. So the module stays mapped until the process ends,

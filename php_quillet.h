@@ -31,19 +31,22 @@ using MagickColour = MagickPixelPacket;
 }
 
 #define PHP_QUILLET_NAME "quillet"
+/* The one version number: package.xml, debian/changelog and CHANGELOG.md follow it. */
 #define PHP_QUILLET_VERSION "1.0.5"
 
 extern zend_module_entry quillet_module_entry;
 
 /*
  * The module's state per thread of the host: PixelWands for colour strings, kept for reuse between
- * calls (common/conversions.cpp says why).
+ * calls (common/conversions.cpp says why), and the ini settings for the library's limits.
  */
 #define QUILLET_SPARE_COLOURS 4
 ZEND_BEGIN_MODULE_GLOBALS(quillet)
 	PixelWand *spare_colours[QUILLET_SPARE_COLOURS];
 	bool spare_colour_taken[QUILLET_SPARE_COLOURS];
 	quillet::MagickColour new_colour;
+	zend_long memory_limit;
+	zend_long thread_limit;
 ZEND_END_MODULE_GLOBALS(quillet)
 
 ZEND_EXTERN_MODULE_GLOBALS(quillet)

@@ -1,11 +1,502 @@
 <?php
 
+/* BEGIN generated constants (scripts/gen-stub-constants) */
+/* The constants, with the values of the library the module was built with here. */
+
+/**
+ * Colour limits
+ * @var float
+ */
+const QL_QuantumRange = 65535.0,
+    QL_MaxRGB = 65535.0,
+    QL_OpaqueOpacity = 0.0,
+    QL_TransparentOpacity = 65535.0;
+
+/**
+ * AlignType
+ * @var int
+ */
+const QL_UndefinedAlign = 0,
+    QL_LeftAlign = 1,
+    QL_CenterAlign = 2,
+    QL_RightAlign = 3;
+
+/**
+ * ChannelType
+ * @var int
+ */
+const QL_UndefinedChannel = 0,
+    QL_RedChannel = 1,
+    QL_CyanChannel = 1,
+    QL_GreenChannel = 2,
+    QL_MagentaChannel = 2,
+    QL_BlueChannel = 4,
+    QL_YellowChannel = 4,
+    QL_AlphaChannel = 8,
+    QL_OpacityChannel = 8,
+    QL_BlackChannel = 32,
+    QL_IndexChannel = 32,
+    QL_AllChannels = 134217727;
+
+/**
+ * ClipPathUnits
+ * @var int
+ */
+const QL_UndefinedPathUnits = 0,
+    QL_UserSpace = 1,
+    QL_UserSpaceOnUse = 2,
+    QL_ObjectBoundingBox = 3;
+
+/**
+ * ColorspaceType
+ * @var int
+ */
+const QL_UndefinedColorspace = 0,
+    QL_RGBColorspace = 1,
+    QL_GRAYColorspace = 2,
+    QL_TransparentColorspace = 3,
+    QL_OHTAColorspace = 4,
+    QL_LABColorspace = 5,
+    QL_XYZColorspace = 6,
+    QL_YCbCrColorspace = 7,
+    QL_YCCColorspace = 8,
+    QL_YIQColorspace = 9,
+    QL_YPbPrColorspace = 10,
+    QL_YUVColorspace = 11,
+    QL_CMYKColorspace = 12,
+    QL_sRGBColorspace = 13,
+    QL_HSBColorspace = 14,
+    QL_HSLColorspace = 15,
+    QL_HWBColorspace = 16;
+
+/**
+ * CompositeOperator
+ * @var int
+ */
+const QL_UndefinedCompositeOp = 0,
+    QL_NoCompositeOp = 1,
+    QL_AddCompositeOp = 2,
+    QL_AtopCompositeOp = 3,
+    QL_BlendCompositeOp = 4,
+    QL_BumpmapCompositeOp = 5,
+    QL_ClearCompositeOp = 7,
+    QL_ColorBurnCompositeOp = 8,
+    QL_ColorDodgeCompositeOp = 9,
+    QL_ColorizeCompositeOp = 10,
+    QL_CopyBlackCompositeOp = 11,
+    QL_CopyBlueCompositeOp = 12,
+    QL_CopyCompositeOp = 13,
+    QL_CopyCyanCompositeOp = 14,
+    QL_CopyGreenCompositeOp = 15,
+    QL_CopyMagentaCompositeOp = 16,
+    QL_CopyOpacityCompositeOp = 17,
+    QL_CopyRedCompositeOp = 18,
+    QL_CopyYellowCompositeOp = 19,
+    QL_DarkenCompositeOp = 20,
+    QL_DstAtopCompositeOp = 21,
+    QL_DstCompositeOp = 22,
+    QL_DstInCompositeOp = 23,
+    QL_DstOutCompositeOp = 24,
+    QL_DstOverCompositeOp = 25,
+    QL_DifferenceCompositeOp = 26,
+    QL_DisplaceCompositeOp = 27,
+    QL_DissolveCompositeOp = 28,
+    QL_ExclusionCompositeOp = 29,
+    QL_HardLightCompositeOp = 30,
+    QL_HueCompositeOp = 31,
+    QL_InCompositeOp = 32,
+    QL_LightenCompositeOp = 33,
+    QL_LuminizeCompositeOp = 35,
+    QL_MinusCompositeOp = 36,
+    QL_ModulateCompositeOp = 37,
+    QL_MultiplyCompositeOp = 38,
+    QL_OutCompositeOp = 39,
+    QL_OverCompositeOp = 40,
+    QL_OverlayCompositeOp = 41,
+    QL_PlusCompositeOp = 42,
+    QL_ReplaceCompositeOp = 43,
+    QL_SaturateCompositeOp = 44,
+    QL_ScreenCompositeOp = 45,
+    QL_SoftLightCompositeOp = 46,
+    QL_SrcAtopCompositeOp = 47,
+    QL_SrcCompositeOp = 48,
+    QL_SrcInCompositeOp = 49,
+    QL_SrcOutCompositeOp = 50,
+    QL_SrcOverCompositeOp = 51,
+    QL_SubtractCompositeOp = 52,
+    QL_ThresholdCompositeOp = 53,
+    QL_XorCompositeOp = 54;
+
+/**
+ * CompressionType
+ * @var int
+ */
+const QL_UndefinedCompression = 0,
+    QL_NoCompression = 1,
+    QL_BZipCompression = 2,
+    QL_FaxCompression = 6,
+    QL_Group4Compression = 7,
+    QL_JPEGCompression = 8,
+    QL_LosslessJPEGCompression = 10,
+    QL_LZWCompression = 11,
+    QL_RLECompression = 12,
+    QL_ZipCompression = 13;
+
+/**
+ * DecorationType
+ * @var int
+ */
+const QL_UndefinedDecoration = 0,
+    QL_NoDecoration = 1,
+    QL_UnderlineDecoration = 2,
+    QL_OverlineDecoration = 3,
+    QL_LineThroughDecoration = 4;
+
+/**
+ * DisposeType
+ * @var int
+ */
+const QL_UnrecognizedDispose = 0,
+    QL_UndefinedDispose = 0,
+    QL_NoneDispose = 1,
+    QL_BackgroundDispose = 2,
+    QL_PreviousDispose = 3;
+
+/**
+ * ExceptionType
+ * @var int
+ */
+const QL_UndefinedException = 0,
+    QL_WarningException = 300,
+    QL_ResourceLimitWarning = 300,
+    QL_TypeWarning = 305,
+    QL_OptionWarning = 310,
+    QL_DelegateWarning = 315,
+    QL_MissingDelegateWarning = 320,
+    QL_CorruptImageWarning = 325,
+    QL_FileOpenWarning = 330,
+    QL_BlobWarning = 335,
+    QL_StreamWarning = 340,
+    QL_CacheWarning = 345,
+    QL_CoderWarning = 350,
+    QL_ModuleWarning = 355,
+    QL_DrawWarning = 360,
+    QL_ImageWarning = 365,
+    QL_WandWarning = 370,
+    QL_MonitorWarning = 385,
+    QL_RegistryWarning = 390,
+    QL_ConfigureWarning = 395,
+    QL_ErrorException = 400,
+    QL_ResourceLimitError = 400,
+    QL_TypeError = 405,
+    QL_OptionError = 410,
+    QL_DelegateError = 415,
+    QL_MissingDelegateError = 420,
+    QL_CorruptImageError = 425,
+    QL_FileOpenError = 430,
+    QL_BlobError = 435,
+    QL_StreamError = 440,
+    QL_CacheError = 445,
+    QL_CoderError = 450,
+    QL_ModuleError = 455,
+    QL_DrawError = 460,
+    QL_ImageError = 465,
+    QL_WandError = 470,
+    QL_MonitorError = 485,
+    QL_RegistryError = 490,
+    QL_ConfigureError = 495,
+    QL_FatalErrorException = 700,
+    QL_ResourceLimitFatalError = 700,
+    QL_TypeFatalError = 705,
+    QL_OptionFatalError = 710,
+    QL_DelegateFatalError = 715,
+    QL_MissingDelegateFatalError = 720,
+    QL_CorruptImageFatalError = 725,
+    QL_FileOpenFatalError = 730,
+    QL_BlobFatalError = 735,
+    QL_StreamFatalError = 740,
+    QL_CacheFatalError = 745,
+    QL_CoderFatalError = 750,
+    QL_ModuleFatalError = 755,
+    QL_DrawFatalError = 760,
+    QL_ImageFatalError = 765,
+    QL_WandFatalError = 770,
+    QL_MonitorFatalError = 785,
+    QL_RegistryFatalError = 790,
+    QL_ConfigureFatalError = 795;
+
+/**
+ * FillRule
+ * @var int
+ */
+const QL_UndefinedRule = 0,
+    QL_EvenOddRule = 1,
+    QL_NonZeroRule = 2;
+
+/**
+ * FilterTypes
+ * @var int
+ */
+const QL_UndefinedFilter = 0,
+    QL_PointFilter = 1,
+    QL_BoxFilter = 2,
+    QL_TriangleFilter = 3,
+    QL_HermiteFilter = 4,
+    QL_HanningFilter = 5,
+    QL_HammingFilter = 6,
+    QL_BlackmanFilter = 7,
+    QL_GaussianFilter = 8,
+    QL_QuadraticFilter = 9,
+    QL_CubicFilter = 10,
+    QL_CatromFilter = 11,
+    QL_MitchellFilter = 12,
+    QL_LanczosFilter = 22,
+    QL_BesselFilter = 13,
+    QL_SincFilter = 14;
+
+/**
+ * GravityType
+ * @var int
+ */
+const QL_UndefinedGravity = 0,
+    QL_ForgetGravity = 0,
+    QL_NorthWestGravity = 1,
+    QL_NorthGravity = 2,
+    QL_NorthEastGravity = 3,
+    QL_WestGravity = 4,
+    QL_CenterGravity = 5,
+    QL_EastGravity = 6,
+    QL_SouthWestGravity = 7,
+    QL_SouthGravity = 8,
+    QL_SouthEastGravity = 9,
+    QL_StaticGravity = 10;
+
+/**
+ * ImageType
+ * @var int
+ */
+const QL_UndefinedType = 0,
+    QL_BilevelType = 1,
+    QL_GrayscaleType = 2,
+    QL_GrayscaleMatteType = 3,
+    QL_PaletteType = 4,
+    QL_PaletteMatteType = 5,
+    QL_TrueColorType = 6,
+    QL_TrueColorMatteType = 7,
+    QL_ColorSeparationType = 8,
+    QL_ColorSeparationMatteType = 9,
+    QL_OptimizeType = 10;
+
+/**
+ * InterlaceType
+ * @var int
+ */
+const QL_UndefinedInterlace = 0,
+    QL_NoInterlace = 1,
+    QL_LineInterlace = 2,
+    QL_PlaneInterlace = 3,
+    QL_PartitionInterlace = 4;
+
+/**
+ * LineCap
+ * @var int
+ */
+const QL_UndefinedCap = 0,
+    QL_ButtCap = 1,
+    QL_RoundCap = 2,
+    QL_SquareCap = 3;
+
+/**
+ * LineJoin
+ * @var int
+ */
+const QL_UndefinedJoin = 0,
+    QL_MiterJoin = 1,
+    QL_RoundJoin = 2,
+    QL_BevelJoin = 3;
+
+/**
+ * MagickEvaluateOperator
+ * @var int
+ */
+const QL_UndefinedEvaluateOperator = 0,
+    QL_AddEvaluateOperator = 1,
+    QL_AndEvaluateOperator = 2,
+    QL_DivideEvaluateOperator = 3,
+    QL_LeftShiftEvaluateOperator = 4,
+    QL_MaxEvaluateOperator = 5,
+    QL_MinEvaluateOperator = 6,
+    QL_MultiplyEvaluateOperator = 7,
+    QL_OrEvaluateOperator = 8,
+    QL_RightShiftEvaluateOperator = 9,
+    QL_SetEvaluateOperator = 10,
+    QL_SubtractEvaluateOperator = 11,
+    QL_XorEvaluateOperator = 12;
+
+/**
+ * MetricType
+ * @var int
+ */
+const QL_UndefinedMetric = 0,
+    QL_MeanAbsoluteErrorMetric = 2,
+    QL_MeanSquaredErrorMetric = 4,
+    QL_PeakAbsoluteErrorMetric = 5,
+    QL_PeakSignalToNoiseRatioMetric = 6,
+    QL_RootMeanSquaredErrorMetric = 7;
+
+/**
+ * MontageMode
+ * @var int
+ */
+const QL_UndefinedMode = 0,
+    QL_FrameMode = 1,
+    QL_UnframeMode = 2,
+    QL_ConcatenateMode = 3;
+
+/**
+ * NoiseType
+ * @var int
+ */
+const QL_UndefinedNoise = 0,
+    QL_UniformNoise = 1,
+    QL_GaussianNoise = 2,
+    QL_MultiplicativeGaussianNoise = 3,
+    QL_ImpulseNoise = 4,
+    QL_LaplacianNoise = 5,
+    QL_PoissonNoise = 6;
+
+/**
+ * PaintMethod
+ * @var int
+ */
+const QL_UndefinedMethod = 0,
+    QL_PointMethod = 1,
+    QL_ReplaceMethod = 2,
+    QL_FloodfillMethod = 3,
+    QL_FillToBorderMethod = 4,
+    QL_ResetMethod = 5;
+
+/**
+ * PreviewType
+ * @var int
+ */
+const QL_UndefinedPreview = 0,
+    QL_RotatePreview = 1,
+    QL_ShearPreview = 2,
+    QL_RollPreview = 3,
+    QL_HuePreview = 4,
+    QL_SaturationPreview = 5,
+    QL_BrightnessPreview = 6,
+    QL_GammaPreview = 7,
+    QL_SpiffPreview = 8,
+    QL_DullPreview = 9,
+    QL_GrayscalePreview = 10,
+    QL_QuantizePreview = 11,
+    QL_DespecklePreview = 12,
+    QL_ReduceNoisePreview = 13,
+    QL_AddNoisePreview = 14,
+    QL_SharpenPreview = 15,
+    QL_BlurPreview = 16,
+    QL_ThresholdPreview = 17,
+    QL_EdgeDetectPreview = 18,
+    QL_SpreadPreview = 19,
+    QL_SolarizePreview = 20,
+    QL_ShadePreview = 21,
+    QL_RaisePreview = 22,
+    QL_SegmentPreview = 23,
+    QL_SwirlPreview = 24,
+    QL_ImplodePreview = 25,
+    QL_WavePreview = 26,
+    QL_OilPaintPreview = 27,
+    QL_CharcoalDrawingPreview = 28,
+    QL_JPEGPreview = 29;
+
+/**
+ * RenderingIntent
+ * @var int
+ */
+const QL_UndefinedIntent = 0,
+    QL_SaturationIntent = 1,
+    QL_PerceptualIntent = 2,
+    QL_AbsoluteIntent = 3,
+    QL_RelativeIntent = 4;
+
+/**
+ * ResolutionType
+ * @var int
+ */
+const QL_UndefinedResolution = 0,
+    QL_PixelsPerInchResolution = 1,
+    QL_PixelsPerCentimeterResolution = 2;
+
+/**
+ * ResourceType
+ * @var int
+ */
+const QL_UndefinedResource = 0,
+    QL_AreaResource = 1,
+    QL_DiskResource = 2,
+    QL_FileResource = 3,
+    QL_MapResource = 4,
+    QL_MemoryResource = 5,
+    QL_ThreadResource = 6;
+
+/**
+ * StorageType
+ * @var int
+ */
+const QL_UndefinedPixel = 0,
+    QL_CharPixel = 1,
+    QL_ShortPixel = 7,
+    QL_IntegerPixel = 4,
+    QL_LongPixel = 5,
+    QL_FloatPixel = 3,
+    QL_DoublePixel = 2;
+
+/**
+ * StretchType
+ * @var int
+ */
+const QL_UndefinedStretch = 0,
+    QL_NormalStretch = 1,
+    QL_UltraCondensedStretch = 2,
+    QL_ExtraCondensedStretch = 3,
+    QL_CondensedStretch = 4,
+    QL_SemiCondensedStretch = 5,
+    QL_SemiExpandedStretch = 6,
+    QL_ExpandedStretch = 7,
+    QL_ExtraExpandedStretch = 8,
+    QL_UltraExpandedStretch = 9,
+    QL_AnyStretch = 10;
+
+/**
+ * StyleType
+ * @var int
+ */
+const QL_UndefinedStyle = 0,
+    QL_NormalStyle = 1,
+    QL_ItalicStyle = 2,
+    QL_ObliqueStyle = 3,
+    QL_AnyStyle = 4;
+
+/**
+ * VirtualPixelMethod
+ * @var int
+ */
+const QL_UndefinedVirtualPixelMethod = 0,
+    QL_ConstantVirtualPixelMethod = 2,
+    QL_EdgeVirtualPixelMethod = 4,
+    QL_MirrorVirtualPixelMethod = 5,
+    QL_TileVirtualPixelMethod = 7;
+/* END generated constants */
+
 /*
  * The functions of quillet and their parameters: PHP's gen_stub.php makes quillet_arginfo.h of this
  * file (scripts/gen-arginfo), so that Reflection and editors know every parameter. The types are
  * what each parameter is meant to take; every function still checks its arguments itself, in the
  * host's weak and strict modes alike. A handle has no type here: PHP has none for resources. A
- * function that has reported an error returns NULL when the script's error handler lets it go on.
+ * function that has reported an error returns NULL when the script's error handler lets it go on:
+ * the return types of the functions that take arguments include null for that.
  */
 
 /* Handles of the five kinds */
@@ -13,28 +504,28 @@
 /**
  * Whether the value is a MagickWand resource that is still open.
  * @param mixed $value
- * @return bool
+ * @return bool|null
  */
 function ismagickwand($value) {}
 
 /**
  * Whether the value is a DrawingWand resource that is still open.
  * @param mixed $value
- * @return bool
+ * @return bool|null
  */
 function isdrawingwand($value) {}
 
 /**
  * Whether the value is a PixelWand resource that is still open, stand-alone or from an iterator row.
  * @param mixed $value
- * @return bool
+ * @return bool|null
  */
 function ispixelwand($value) {}
 
 /**
  * Whether the value is a PixelIterator resource that is still open.
  * @param mixed $value
- * @return bool
+ * @return bool|null
  */
 function ispixeliterator($value) {}
 
@@ -43,28 +534,28 @@ function ispixeliterator($value) {}
 /**
  * The pending exception of a handle of any kind as [text, severity]; ["", 0] when there is none.
  * @param resource $wand
- * @return array
+ * @return array|null
  */
 function wandgetexception($wand) {}
 
 /**
  * The text of the pending exception of a handle of any kind; "" when there is none.
  * @param resource $wand
- * @return string
+ * @return string|null
  */
 function wandgetexceptionstring($wand) {}
 
 /**
  * The severity of the pending exception of a handle of any kind; 0 when there is none.
  * @param resource $wand
- * @return int
+ * @return int|null
  */
 function wandgetexceptiontype($wand) {}
 
 /**
  * Whether a handle of any kind has an exception pending.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function wandhasexception($wand) {}
 
@@ -163,7 +654,7 @@ function newmagickwand() {}
 /**
  * A new MagickWand holding copies of all images and settings of the wand.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function clonemagickwand($wand) {}
 
@@ -177,14 +668,14 @@ function clearmagickwand($wand) {}
 /**
  * Destroys the wand at once; every other variable holding the resource then holds a closed one.
  * @param resource $wand
- * @return true
+ * @return true|null
  */
 function destroymagickwand($wand) {}
 
 /**
  * A new MagickWand holding a copy of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimage($wand) {}
 
@@ -192,7 +683,7 @@ function magickgetimage($wand) {}
  * Replaces the current image with the images of the source wand.
  * @param resource $wand
  * @param resource $source
- * @return bool
+ * @return bool|null
  */
 function magicksetimage($wand, $source) {}
 
@@ -200,7 +691,7 @@ function magicksetimage($wand, $source) {}
  * Adds all images of the source wand to the wand.
  * @param resource $wand
  * @param resource $source
- * @return bool
+ * @return bool|null
  */
 function magickaddimages($wand, $source) {}
 
@@ -208,63 +699,63 @@ function magickaddimages($wand, $source) {}
  * Adds a copy of the source wand's current image to the wand.
  * @param resource $wand
  * @param resource $source
- * @return bool
+ * @return bool|null
  */
 function magickaddimage($wand, $source) {}
 
 /**
  * Removes the current image from the wand.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickremoveimage($wand) {}
 
 /**
  * The number of images in the wand.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetnumberimages($wand) {}
 
 /**
  * The position of the current image in the wand's list.
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimageindex($wand) {}
 
 /**
  * Makes the image at the position the current one.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageindex($wand, int $index) {}
 
 /**
  * Whether an image follows the current one.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickhasnextimage($wand) {}
 
 /**
  * Whether an image precedes the current one.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickhaspreviousimage($wand) {}
 
 /**
  * Moves to the next image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicknextimage($wand) {}
 
 /**
  * Moves to the previous image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickpreviousimage($wand) {}
 
@@ -315,7 +806,7 @@ function magickreadimageblob($wand, string $blob) {}
 /**
  * Reads only the attributes of the images of a file into the wand.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickpingimage($wand, string $name) {}
 
@@ -329,16 +820,18 @@ function magickreadimagefile(...$arguments) {}
 /* Writing images */
 
 /**
- * Writes the current image to the file named, else to its own or the wand's file name.
+ * Writes the current image to the file named, else to its own or the wand's file name: in the format
+ * set for the image, else the one the name's extension names, else its own, else the wand's.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickwriteimage($wand, string $filename = "") {}
 
 /**
- * Writes every image of the wand, each to a file of its own or, joined, all into one file.
+ * Writes every image of the wand, each to a file of its own (as magickwriteimage chooses its format)
+ * or, joined, all into one file in the wand's format.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickwriteimages($wand, string $filename = UNKNOWN, bool $join = false) {}
 
@@ -354,42 +847,42 @@ function magickwriteimagefile(...$arguments) {}
 /**
  * The current image encoded in its format (else the wand's), as a string.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetimageblob($wand) {}
 
 /**
  * All images of the wand encoded in the wand's format, as a string.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetimagesblob($wand) {}
 
 /**
  * Writes the current image, encoded, to the script's output.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickechoimageblob($wand) {}
 
 /**
  * Writes all images of the wand, encoded in the wand's format, to the script's output.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickechoimagesblob($wand) {}
 
 /**
  * Sends the current image, encoded, to the client with its Content-type header.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickdisplayimage($wand) {}
 
 /**
  * Sends all images of the wand, encoded in the wand's format, to the client with its Content-type header.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickdisplayimages($wand) {}
 
@@ -465,43 +958,43 @@ function magickgetquantumrange() {}
 
 /**
  * How much of a resource (QL_AreaResource ... QL_MemoryResource) the library uses now.
- * @return float
+ * @return float|null
  */
 function magickgetresource(int $type) {}
 
 /**
  * The library's limit of a resource (QL_AreaResource ... QL_MemoryResource).
- * @return float
+ * @return float|null
  */
 function magickgetresourcelimit(int $type) {}
 
 /**
  * Sets the library's limit of a resource (QL_AreaResource ... QL_MemoryResource).
- * @return bool
+ * @return bool|null
  */
 function magicksetresourcelimit(int $type, float $limit) {}
 
 /**
  * The value of one of the library's configure options.
- * @return string
+ * @return string|null
  */
 function magickqueryconfigureoption(string $option) {}
 
 /**
  * The names of the library's configure options that match a pattern ("*" for all).
- * @return array
+ * @return array|null
  */
 function magickqueryconfigureoptions(string $pattern) {}
 
 /**
  * The names of the fonts the library knows that match a pattern ("*" for all).
- * @return array
+ * @return array|null
  */
 function magickqueryfonts(string $pattern) {}
 
 /**
  * The names of the image formats the library knows that match a pattern ("*" for all).
- * @return array
+ * @return array|null
  */
 function magickqueryformats(string $pattern) {}
 
@@ -510,77 +1003,77 @@ function magickqueryformats(string $pattern) {}
 /**
  * Resizes the current image with a filter (QL_PointFilter ...) and a blur factor (above 1 blurs, below sharpens).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickresizeimage($wand, float $columns, float $rows, int $filter, float $blur) {}
 
 /**
  * Resamples the current image to a resolution with a filter and a blur factor.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickresampleimage($wand, float $x_resolution, float $y_resolution, int $filter, float $blur) {}
 
 /**
  * Scales the current image to a size.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickscaleimage($wand, float $columns, float $rows) {}
 
 /**
  * Scales the current image to a size by pixel sampling.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksampleimage($wand, float $columns, float $rows) {}
 
 /**
  * Scales the current image to a thumbnail of a size, dropping its profiles.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickthumbnailimage($wand, float $columns, float $rows) {}
 
 /**
  * Crops the current image to a rectangle.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickcropimage($wand, float $width, float $height, int $x, int $y) {}
 
 /**
  * Removes a rectangle of rows and columns from the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickchopimage($wand, float $width, float $height, int $x, int $y) {}
 
 /**
  * Removes columns and rows from the edges of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickshaveimage($wand, int $columns, int $rows) {}
 
 /**
  * Inserts a rectangle of rows and columns of the background colour into the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickspliceimage($wand, int $width, int $height, int $x, int $y) {}
 
 /**
  * Removes the edges of the current image that have the corners' colour, within a fuzz.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicktrimimage($wand, float $fuzz = 0.0) {}
 
 /**
  * Rolls the current image by offsets, wrapping around.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickrollimage($wand, int $x_offset, int $y_offset) {}
 
@@ -588,7 +1081,7 @@ function magickrollimage($wand, int $x_offset, int $y_offset) {}
  * Rotates the current image, filling the uncovered corners with a background colour.
  * @param resource $wand
  * @param resource|string $background_color
- * @return bool
+ * @return bool|null
  */
 function magickrotateimage($wand, $background_color, float $degrees) {}
 
@@ -596,7 +1089,7 @@ function magickrotateimage($wand, $background_color, float $degrees) {}
  * Shears the current image along both axes, filling with a background colour.
  * @param resource $wand
  * @param resource|string $background_color
- * @return bool
+ * @return bool|null
  */
 function magickshearimage($wand, $background_color, float $x_shear, float $y_shear) {}
 
@@ -604,35 +1097,35 @@ function magickshearimage($wand, $background_color, float $x_shear, float $y_she
  * Transforms the current image by the affine matrix of a DrawingWand.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function magickaffinetransformimage($wand, $drawing_wand) {}
 
 /**
  * Mirrors the current image top to bottom.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickflipimage($wand) {}
 
 /**
  * Mirrors the current image left to right.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickflopimage($wand) {}
 
 /**
  * Doubles the size of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickmagnifyimage($wand) {}
 
 /**
  * Halves the size of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickminifyimage($wand) {}
 
@@ -640,7 +1133,7 @@ function magickminifyimage($wand) {}
  * Surrounds the current image with a border of a colour.
  * @param resource $wand
  * @param resource|string $border_color
- * @return bool
+ * @return bool|null
  */
 function magickborderimage($wand, $border_color, float $width, float $height) {}
 
@@ -648,28 +1141,28 @@ function magickborderimage($wand, $border_color, float $width, float $height) {}
  * Surrounds the current image with a bevelled frame of a colour.
  * @param resource $wand
  * @param resource|string $matte_color
- * @return bool
+ * @return bool|null
  */
 function magickframeimage($wand, $matte_color, float $width, float $height, int $inner_bevel, int $outer_bevel) {}
 
 /**
  * Lightens and darkens the edges of a rectangle of the current image so that it looks raised (or lowered).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickraiseimage($wand, float $width, float $height, int $x, int $y, bool $raise = true) {}
 
 /**
  * A new MagickWand with the current image cropped and resized by geometry strings ("" for none).
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magicktransformimage($wand, string $crop_geometry, string $image_geometry) {}
 
 /**
  * Resets the page geometry of the current image, or sets it to a geometry string.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickresetimagepage($wand, string $page_geometry = "") {}
 
@@ -686,168 +1179,168 @@ function magicknewimage($wand, float $width, float $height, $background_color = 
 /**
  * Blurs the current image, or one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickblurimage($wand, float $radius, float $sigma, int $channel = -1) {}
 
 /**
  * Blurs the current image, or one channel of it, with a Gaussian kernel.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickgaussianblurimage($wand, float $radius, float $sigma, int $channel = -1) {}
 
 /**
  * Sharpens the current image, or one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksharpenimage($wand, float $radius, float $sigma, int $channel = -1) {}
 
 /**
  * Sharpens the current image, or one channel of it, with an unsharp mask.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickunsharpmaskimage($wand, float $radius, float $sigma, float $amount, float $threshold, int $channel = -1) {}
 
 /**
  * Blurs the current image, or one channel of it, around its centre by an angle.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickradialblurimage($wand, float $angle, int $channel = -1) {}
 
 /**
  * Blurs the current image in one direction.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickmotionblurimage($wand, float $radius, float $sigma, float $angle) {}
 
 /**
  * Makes the current image look drawn in charcoal.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickcharcoalimage($wand, float $radius, float $sigma) {}
 
 /**
  * Makes the current image look embossed.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickembossimage($wand, float $radius, float $sigma) {}
 
 /**
  * Enhances the edges of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickedgeimage($wand, float $radius) {}
 
 /**
  * Replaces each pixel of the current image with the median of its neighbourhood.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickmedianfilterimage($wand, float $radius) {}
 
 /**
  * Makes the current image look painted in oil.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickoilpaintimage($wand, float $radius) {}
 
 /**
  * Smooths the noise of the current image while keeping its edges.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickreducenoiseimage($wand, float $radius) {}
 
 /**
  * Moves each pixel of the current image by a random distance within a radius.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickspreadimage($wand, float $radius) {}
 
 /**
  * Pulls the pixels of the current image towards its centre (or pushes them out).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickimplodeimage($wand, float $amount) {}
 
 /**
  * Swirls the pixels of the current image around its centre.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickswirlimage($wand, float $degrees) {}
 
 /**
  * Shifts the columns of the current image along a sine wave.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickwaveimage($wand, float $amplitude, float $wave_length) {}
 
 /**
  * Replaces the current image with a shadow of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickshadowimage($wand, float $opacity, float $sigma, int $x_offset, int $y_offset) {}
 
 /**
  * Reduces the speckle noise of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickdespeckleimage($wand) {}
 
 /**
  * Reduces the noise of the current image with a digital filter.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickenhanceimage($wand) {}
 
 /**
  * Adds noise of a kind (QL_UniformNoise ...) to the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickaddnoiseimage($wand, int $noise_type) {}
 
 /**
  * Tones the current image in sepia.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksepiatoneimage($wand, float $threshold) {}
 
 /**
  * Negates the pixels of the current image above a threshold.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksolarizeimage($wand, float $threshold) {}
 
 /**
  * Convolves the current image, or one channel of it, with a square kernel of numbers.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickconvolveimage($wand, array $kernel, int $channel = -1) {}
 
 /**
  * A new MagickWand with the image an fx expression computes from the current image, or from one channel of it.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickfximage($wand, string $expression, int $channel = -1) {}
 
@@ -855,7 +1348,7 @@ function magickfximage($wand, string $expression, int $channel = -1) {}
  * A new MagickWand with a watermark image hidden in the current image.
  * @param resource $wand
  * @param resource $watermark_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magicksteganoimage($wand, $watermark_wand, int $offset) {}
 
@@ -863,14 +1356,14 @@ function magicksteganoimage($wand, $watermark_wand, int $offset) {}
  * A new MagickWand with a stereo image made from the current image and an offset image.
  * @param resource $wand
  * @param resource $offset_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickstereoimage($wand, $offset_wand) {}
 
 /**
  * A new MagickWand with a sheet of previews of an operation (QL_RotatePreview ...) on the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickpreviewimages($wand, int $preview_type) {}
 
@@ -879,7 +1372,7 @@ function magickpreviewimages($wand, int $preview_type) {}
 /**
  * Thresholds each pixel of the current image against the mean of its neighbourhood.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickadaptivethresholdimage($wand, float $width, float $height, int $offset) {}
 
@@ -887,7 +1380,7 @@ function magickadaptivethresholdimage($wand, float $width, float $height, int $o
  * Makes every pixel of the current image below a threshold colour black.
  * @param resource $wand
  * @param resource|string $threshold_color
- * @return bool
+ * @return bool|null
  */
 function magickblackthresholdimage($wand, $threshold_color) {}
 
@@ -895,14 +1388,14 @@ function magickblackthresholdimage($wand, $threshold_color) {}
  * Makes every pixel of the current image above a threshold colour white.
  * @param resource $wand
  * @param resource|string $threshold_color
- * @return bool
+ * @return bool|null
  */
 function magickwhitethresholdimage($wand, $threshold_color) {}
 
 /**
  * Thresholds the current image, or one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickthresholdimage($wand, float $threshold, int $channel = -1) {}
 
@@ -911,7 +1404,7 @@ function magickthresholdimage($wand, float $threshold, int $channel = -1) {}
  * @param resource $wand
  * @param resource|string $colorize_color
  * @param resource|string $opacity_color
- * @return bool
+ * @return bool|null
  */
 function magickcolorizeimage($wand, $colorize_color, $opacity_color) {}
 
@@ -920,49 +1413,49 @@ function magickcolorizeimage($wand, $colorize_color, $opacity_color) {}
  * @param resource $wand
  * @param resource|string $tint_color
  * @param resource|string $opacity_color
- * @return bool
+ * @return bool|null
  */
 function magicktintimage($wand, $tint_color, $opacity_color) {}
 
 /**
  * Raises (or, sharpen FALSE, lowers) the contrast of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickcontrastimage($wand, bool $sharpen = false) {}
 
 /**
  * Shifts the colormap of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickcyclecolormapimage($wand, int $displacement) {}
 
 /**
  * Equalizes the histogram of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickequalizeimage($wand) {}
 
 /**
  * Applies an arithmetic operator (QL_AddEvaluateOperator ...) and a value to the current image, or to one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickevaluateimage($wand, int $operator, float $value, int $channel = -1) {}
 
 /**
  * Gamma-corrects the current image, or one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickgammaimage($wand, float $gamma, int $channel = -1) {}
 
 /**
  * Adjusts the levels of the current image, or of one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicklevelimage($wand, float $black_point, float $gamma, float $white_point, int $channel = -1) {}
 
@@ -970,105 +1463,105 @@ function magicklevelimage($wand, float $black_point, float $gamma, float $white_
  * Replaces the colours of the current image with the nearest colours of another wand's image.
  * @param resource $wand
  * @param resource $map_wand
- * @return bool
+ * @return bool|null
  */
 function magickmapimage($wand, $map_wand, bool $dither = false) {}
 
 /**
  * Changes the brightness, saturation and hue of the current image, in percent.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickmodulateimage($wand, float $brightness, float $saturation, float $hue) {}
 
 /**
  * Negates the colours of the current image (only its grays, on request), or of one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicknegateimage($wand, bool $only_gray = false, int $channel = -1) {}
 
 /**
  * Stretches the colours of the current image over the full range.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicknormalizeimage($wand) {}
 
 /**
  * Reduces the current image to a number of levels per channel.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickposterizeimage($wand, float $levels, bool $dither = false) {}
 
 /**
  * Reduces the colours of the current image to a number, in a colour space.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickquantizeimage($wand, float $number_of_colors, int $colorspace, float $tree_depth, bool $dither, bool $measure_error) {}
 
 /**
  * Reduces the colours of all images of the wand to one common set.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickquantizeimages($wand, float $number_of_colors, int $colorspace, float $tree_depth, bool $dither, bool $measure_error) {}
 
 /**
  * Recolours the current image with a square colour matrix of numbers.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickrecolorimage($wand, array $color_matrix) {}
 
 /**
  * Replaces the current image with one of its channels, in gray.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickseparateimagechannel($wand, int $channel) {}
 
 /**
  * Clips the current image along its first clipping path.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickclipimage($wand) {}
 
 /**
  * Clips the current image along one of its named clipping paths.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickclippathimage($wand, string $path_name, bool $inside) {}
 
 /**
  * Adds a colour profile to the current image, converting its pixels when an ICC profile replaces another; with no data, removes the profile.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickprofileimage($wand, string $profile_name, string $profile_data = "") {}
 
 /**
  * Removes a profile from the current image and answers its bytes ("" when it had none).
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickremoveimageprofile($wand, string $profile_name) {}
 
 /**
  * Removes every profile of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickremoveimageprofiles($wand) {}
 
 /**
  * Removes every profile and comment of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickstripimage($wand) {}
 
@@ -1077,56 +1570,56 @@ function magickstripimage($wand) {}
 /**
  * A new MagickWand with all images of the wand side by side (or, stacked, from top to bottom).
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickappendimages($wand, bool $stack = false) {}
 
 /**
  * A new MagickWand with the average of all images of the wand.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickaverageimages($wand) {}
 
 /**
  * A new MagickWand with the frames of an animation as they are shown.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickcoalesceimages($wand) {}
 
 /**
  * A new MagickWand with one image whose channels are the images of the wand, in gray.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickcombineimages($wand, int $channel) {}
 
 /**
  * A new MagickWand with the changes between the frames of an animation.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickdeconstructimages($wand) {}
 
 /**
  * A new MagickWand with all images of the wand merged into one.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickflattenimages($wand) {}
 
 /**
  * A new MagickWand with the images of the wand and frames morphing each into the next.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickmorphimages($wand, float $number_frames) {}
 
 /**
  * A new MagickWand with all images of the wand placed on one canvas by their pages.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickmosaicimages($wand) {}
 
@@ -1134,7 +1627,7 @@ function magickmosaicimages($wand) {}
  * A new MagickWand with a montage of the images of the wand, labelled with a DrawingWand's text settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickmontageimage($wand, $drawing_wand, string $tile_geometry, string $thumbnail_geometry, int $montage_mode, string $frame) {}
 
@@ -1142,7 +1635,7 @@ function magickmontageimage($wand, $drawing_wand, string $tile_geometry, string 
  * A new MagickWand with the current image's canvas tiled with a texture image.
  * @param resource $wand
  * @param resource $texture_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magicktextureimage($wand, $texture_wand) {}
 
@@ -1150,7 +1643,7 @@ function magicktextureimage($wand, $texture_wand) {}
  * Compares the current image, or one channel of it, with a reference image as [difference image wand, distortion].
  * @param resource $wand
  * @param resource $reference
- * @return array|false
+ * @return array|false|null
  */
 function magickcompareimages($wand, $reference, int $metric, int $channel = -1) {}
 
@@ -1158,7 +1651,7 @@ function magickcompareimages($wand, $reference, int $metric, int $channel = -1) 
  * Composites another wand's image onto the current image with an operator (QL_OverCompositeOp ...) at an offset.
  * @param resource $wand
  * @param resource $composite_wand
- * @return bool
+ * @return bool|null
  */
 function magickcompositeimage($wand, $composite_wand, int $compose, int $x, int $y) {}
 
@@ -1166,7 +1659,7 @@ function magickcompositeimage($wand, $composite_wand, int $compose, int $x, int 
  * Writes a text onto the current image with a DrawingWand's text settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function magickannotateimage($wand, $drawing_wand, float $x, float $y, float $angle, string $text) {}
 
@@ -1174,21 +1667,21 @@ function magickannotateimage($wand, $drawing_wand, float $x, float $y, float $an
  * Draws the commands of a DrawingWand onto the current image.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function magickdrawimage($wand, $drawing_wand) {}
 
 /**
  * Sets the label of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicklabelimage($wand, string $label) {}
 
 /**
  * Sets the comment of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickcommentimage($wand, string $comment) {}
 
@@ -1199,7 +1692,7 @@ function magickcommentimage($wand, string $comment) {}
  * @param resource $wand
  * @param resource|string $fill_color
  * @param resource|string|null $border_color
- * @return bool
+ * @return bool|null
  */
 function magickcolorfloodfillimage($wand, $fill_color, float $fuzz, $border_color, int $x, int $y) {}
 
@@ -1207,7 +1700,7 @@ function magickcolorfloodfillimage($wand, $fill_color, float $fuzz, $border_colo
  * Flood-fills the opacity of the current image with an alpha from a pixel: its colour's area or, with a border colour, up to that border.
  * @param resource $wand
  * @param resource|string|null $border_color
- * @return bool
+ * @return bool|null
  */
 function magickmattefloodfillimage($wand, float $alpha, float $fuzz, $border_color, int $x, int $y) {}
 
@@ -1216,7 +1709,7 @@ function magickmattefloodfillimage($wand, float $alpha, float $fuzz, $border_col
  * @param resource $wand
  * @param resource|string $fill_color
  * @param resource|string|null $border_color
- * @return bool
+ * @return bool|null
  */
 function magickpaintfloodfillimage($wand, $fill_color, float $fuzz, $border_color, int $x, int $y, int $channel = -1) {}
 
@@ -1225,7 +1718,7 @@ function magickpaintfloodfillimage($wand, $fill_color, float $fuzz, $border_colo
  * @param resource $wand
  * @param resource|string $target_color
  * @param resource|string $fill_color
- * @return bool
+ * @return bool|null
  */
 function magickpaintopaqueimage($wand, $target_color, $fill_color, float $fuzz = 0.0) {}
 
@@ -1233,7 +1726,7 @@ function magickpaintopaqueimage($wand, $target_color, $fill_color, float $fuzz =
  * Gives the pixels of a colour of the current image, within a fuzz, an alpha.
  * @param resource $wand
  * @param resource|string $target_color
- * @return bool
+ * @return bool|null
  */
 function magickpainttransparentimage($wand, $target_color, float $alpha = 0.0, float $fuzz = 0.0) {}
 
@@ -1242,63 +1735,63 @@ function magickpainttransparentimage($wand, $target_color, float $alpha = 0.0, f
 /**
  * The wand's compression (QL_NoCompression ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetcompression($wand) {}
 
 /**
  * The wand's compression quality.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetcompressionquality($wand) {}
 
 /**
  * The wand's file name.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetfilename($wand) {}
 
 /**
  * The wand's image format.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetformat($wand) {}
 
 /**
  * The wand's interlace scheme (QL_NoInterlace ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetinterlacescheme($wand) {}
 
 /**
  * The value of one of the wand's options ("" when unset).
  * @param resource $wand
- * @return string
+ * @return string|null
  */
 function magickgetoption($wand, string $key) {}
 
 /**
  * The wand's page geometry as [width, height, x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetpage($wand) {}
 
 /**
  * The wand's sampling factors.
  * @param resource $wand
- * @return array
+ * @return array|null
  */
 function magickgetsamplingfactors($wand) {}
 
 /**
  * The wand's size as [columns, rows], used to read raw images.
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetsize($wand) {}
 
@@ -1306,7 +1799,7 @@ function magickgetsize($wand) {}
  * The wand's size as [columns, rows], used to read raw images.
  * @alias magickgetsize
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetwandsize($wand) {}
 
@@ -1314,84 +1807,84 @@ function magickgetwandsize($wand) {}
  * Sets the wand's background colour.
  * @param resource $wand
  * @param resource|string $color
- * @return bool
+ * @return bool|null
  */
 function magicksetbackgroundcolor($wand, $color) {}
 
 /**
  * Sets the wand's compression (QL_NoCompression ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetcompression($wand, int $compression) {}
 
 /**
  * Sets the wand's compression quality.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetcompressionquality($wand, float $quality) {}
 
 /**
  * Sets the wand's file name ("" for none).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetfilename($wand, string $filename = "") {}
 
 /**
  * Sets the wand's image format.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetformat($wand, string $format) {}
 
 /**
  * Sets the wand's interlace scheme (QL_NoInterlace ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetinterlacescheme($wand, int $scheme) {}
 
 /**
  * Sets one of the wand's options ("" for none).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetoption($wand, string $key, string $value) {}
 
 /**
  * Sets the wand's page geometry.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetpage($wand, float $width, float $height, int $x, int $y) {}
 
 /**
  * Sets the passphrase the wand reads encrypted images with.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetpassphrase($wand, string $passphrase) {}
 
 /**
  * Sets the wand's resolution, used to read vector images.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetresolution($wand, float $x_resolution, float $y_resolution) {}
 
 /**
  * Sets the wand's sampling factors.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetsamplingfactors($wand, array $factors) {}
 
 /**
  * Sets the wand's size, used to read raw images.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetsize($wand, int $columns, int $rows) {}
 
@@ -1399,14 +1892,14 @@ function magicksetsize($wand, int $columns, int $rows) {}
  * Sets the wand's size, used to read raw images.
  * @alias magicksetsize
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetwandsize($wand, int $columns, int $rows) {}
 
 /**
  * Sets the wand's image type (QL_BilevelType ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksettype($wand, int $type) {}
 
@@ -1415,203 +1908,203 @@ function magicksettype($wand, int $type) {}
 /**
  * The colour space of the current image (QL_RGBColorspace ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagecolorspace($wand) {}
 
 /**
  * The compose operator of the current image (QL_OverCompositeOp ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagecompose($wand) {}
 
 /**
  * The compression of the current image (QL_NoCompression ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagecompression($wand) {}
 
 /**
  * The compression quality of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagecompressionquality($wand) {}
 
 /**
  * The animation delay of the current image, in ticks.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagedelay($wand) {}
 
 /**
  * The bit depth of the current image, or of one channel of it.
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagedepth($wand, int $channel = -1) {}
 
 /**
  * The disposal method of the current image (QL_NoneDispose ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagedispose($wand) {}
 
 /**
  * The file name of the current image.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetimagefilename($wand) {}
 
 /**
  * The format of the current image.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetimageformat($wand) {}
 
 /**
  * The gamma of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagegamma($wand) {}
 
 /**
  * The interlace scheme of the current image (QL_NoInterlace ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimageinterlacescheme($wand) {}
 
 /**
  * How often the animation of the current image repeats.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimageiterations($wand) {}
 
 /**
  * The page geometry of the current image as [width, height, x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimagepage($wand) {}
 
 /**
  * The rendering intent of the current image (QL_SaturationIntent ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagerenderingintent($wand) {}
 
 /**
  * The resolution of the current image as [x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimageresolution($wand) {}
 
 /**
  * The scene number of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagescene($wand) {}
 
 /**
  * The ticks per second of the current image's animation delay.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagetickspersecond($wand) {}
 
 /**
  * The type of the current image (QL_BilevelType ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagetype($wand) {}
 
 /**
  * The resolution units of the current image (QL_PixelsPerInchResolution ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimageunits($wand) {}
 
 /**
  * The virtual-pixel method of the current image (QL_EdgeVirtualPixelMethod ...).
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagevirtualpixelmethod($wand) {}
 
 /**
  * Sets the bias that convolving operations add to the current image's pixels.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagebias($wand, float $bias) {}
 
 /**
  * Converts the current image to a colour space (QL_RGBColorspace ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagecolorspace($wand, int $colorspace) {}
 
 /**
  * Sets the compose operator of the current image (QL_OverCompositeOp ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagecompose($wand, int $compose) {}
 
 /**
  * Sets the compression of the current image (QL_NoCompression ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagecompression($wand, int $compression) {}
 
 /**
  * Sets the compression quality of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagecompressionquality($wand, float $quality) {}
 
 /**
  * Sets the animation delay of the current image, in ticks.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagedelay($wand, float $delay) {}
 
 /**
  * Sets the bit depth (8, 16 or 32) of the current image, or of one channel of it.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagedepth($wand, int $depth, int $channel = -1) {}
 
 /**
  * Sets the disposal method of the current image (QL_NoneDispose ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagedispose($wand, int $dispose) {}
 
 /**
  * Sets the size of the current image, keeping its pixels where they are.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageextent($wand, int $columns, int $rows) {}
 
@@ -1619,98 +2112,98 @@ function magicksetimageextent($wand, int $columns, int $rows) {}
  * Sets the size of the current image, keeping its pixels where they are.
  * @alias magicksetimageextent
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagesize($wand, int $columns, int $rows) {}
 
 /**
  * Sets the file name of the current image ("" for none).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagefilename($wand, string $filename = "") {}
 
 /**
  * Sets the format of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageformat($wand, string $format) {}
 
 /**
  * Sets the gamma of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagegamma($wand, float $gamma) {}
 
 /**
  * Sets the interlace scheme of the current image (QL_NoInterlace ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageinterlacescheme($wand, int $scheme) {}
 
 /**
  * Sets how often the animation of the current image repeats.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageiterations($wand, float $iterations) {}
 
 /**
  * Sets the page geometry of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagepage($wand, float $width, float $height, int $x, int $y) {}
 
 /**
  * Sets the rendering intent of the current image (QL_SaturationIntent ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagerenderingintent($wand, int $intent) {}
 
 /**
  * Sets the resolution of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageresolution($wand, float $x_resolution, float $y_resolution) {}
 
 /**
  * Sets the scene number of the current image.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagescene($wand, float $scene) {}
 
 /**
  * Sets the ticks per second of the current image's animation delay.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagetickspersecond($wand, float $ticks) {}
 
 /**
  * Sets the type of the current image (QL_BilevelType ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagetype($wand, int $type) {}
 
 /**
  * Sets the resolution units of the current image (QL_PixelsPerInchResolution ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageunits($wand, int $units) {}
 
 /**
  * Sets the virtual-pixel method of the current image (QL_EdgeVirtualPixelMethod ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagevirtualpixelmethod($wand, int $method) {}
 
@@ -1719,70 +2212,70 @@ function magicksetimagevirtualpixelmethod($wand, int $method) {}
 /**
  * The width of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagewidth($wand) {}
 
 /**
  * The height of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimageheight($wand) {}
 
 /**
  * The size of the current image in bytes.
  * @param resource $wand
- * @return int|false
+ * @return int|false|null
  */
 function magickgetimagesize($wand) {}
 
 /**
  * The number of distinct colours of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagecolors($wand) {}
 
 /**
  * The total ink density of the current image.
  * @param resource $wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagetotalinkdensity($wand) {}
 
 /**
  * The signature (a digest of the pixels) of the current image.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetimagesignature($wand) {}
 
 /**
  * A description of the current image's attributes, as text.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickdescribeimage($wand) {}
 
 /**
  * A description of the current image's attributes, as text.
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickidentifyimage($wand) {}
 
 /**
  * The mean and standard deviation of one channel of the current image as [mean, deviation].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimagechannelmean($wand, int $channel) {}
 
 /**
  * The smallest and largest sample of the current image, or of one channel of it, as [minimum, maximum].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimageextrema($wand, int $channel = -1) {}
 
@@ -1790,14 +2283,14 @@ function magickgetimageextrema($wand, int $channel = -1) {}
  * The distortion of the current image, or of one channel of it, against a reference image under a metric.
  * @param resource $wand
  * @param resource $reference_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetimagedistortion($wand, $reference_wand, int $metric, int $channel = -1) {}
 
 /**
  * A new PixelWand for each distinct colour of the current image, whose colour count is the number of its pixels.
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimagehistogram($wand) {}
 
@@ -1806,35 +2299,35 @@ function magickgetimagehistogram($wand) {}
 /**
  * The pixels of a rectangle of the current image, one value per map letter ("RGB" ...) of each pixel, in a storage type (QL_CharPixel ...).
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimagepixels($wand, int $x, int $y, float $width, float $height, string $map, int $storage) {}
 
 /**
  * Sets the pixels of a rectangle of the current image from values in the order of a map ("RGB" ...) and a storage type (QL_CharPixel ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagepixels($wand, int $x, int $y, float $width, float $height, string $map, int $storage, array $pixels) {}
 
 /**
  * Adds an image made from pixel values in the order of a map ("RGB" ...) and a storage type (QL_CharPixel ...).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magickconstituteimage($wand, float $width, float $height, string $map, int $storage, array $pixels) {}
 
 /**
  * A new PixelWand with the colour of one pixel of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimagepixelcolor($wand, int $x, int $y) {}
 
 /**
  * A new MagickWand with a copy of a rectangle of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimageregion($wand, float $width, float $height, int $x, int $y) {}
 
@@ -1843,77 +2336,77 @@ function magickgetimageregion($wand, float $width, float $height, int $x, int $y
 /**
  * A new PixelWand with the background colour of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimagebackgroundcolor($wand) {}
 
 /**
  * A new PixelWand with the border colour of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimagebordercolor($wand) {}
 
 /**
  * A new PixelWand with the matte colour of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimagemattecolor($wand) {}
 
 /**
  * A new PixelWand with a colour of the current image's colormap.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function magickgetimagecolormapcolor($wand, float $index) {}
 
 /**
  * The chromaticity of the current image's blue primary as [x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimageblueprimary($wand) {}
 
 /**
  * The chromaticity of the current image's green primary as [x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimagegreenprimary($wand) {}
 
 /**
  * The chromaticity of the current image's red primary as [x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimageredprimary($wand) {}
 
 /**
  * The chromaticity of the current image's white point as [x, y].
  * @param resource $wand
- * @return array|false
+ * @return array|false|null
  */
 function magickgetimagewhitepoint($wand) {}
 
 /**
  * The bytes of a profile of the current image ("" when it has none).
  * @param resource $wand
- * @return string|false
+ * @return string|false|null
  */
 function magickgetimageprofile($wand, string $name) {}
 
 /**
  * The value of a property of the current image ("" when unset).
  * @param resource $wand
- * @return string
+ * @return string|null
  */
 function magickgetimageproperty($wand, string $name) {}
 
 /**
  * The value of an attribute of the current image ("" when unset).
  * @param resource $wand
- * @return string
+ * @return string|null
  */
 function magickgetimageattribute($wand, string $key) {}
 
@@ -1921,7 +2414,7 @@ function magickgetimageattribute($wand, string $key) {}
  * Sets the background colour of the current image.
  * @param resource $wand
  * @param resource|string $color
- * @return bool
+ * @return bool|null
  */
 function magicksetimagebackgroundcolor($wand, $color) {}
 
@@ -1929,7 +2422,7 @@ function magicksetimagebackgroundcolor($wand, $color) {}
  * Sets the border colour of the current image.
  * @param resource $wand
  * @param resource|string $color
- * @return bool
+ * @return bool|null
  */
 function magicksetimagebordercolor($wand, $color) {}
 
@@ -1937,7 +2430,7 @@ function magicksetimagebordercolor($wand, $color) {}
  * Sets the matte colour of the current image.
  * @param resource $wand
  * @param resource|string $color
- * @return bool
+ * @return bool|null
  */
 function magicksetimagemattecolor($wand, $color) {}
 
@@ -1945,63 +2438,63 @@ function magicksetimagemattecolor($wand, $color) {}
  * Sets a colour of the current image's colormap.
  * @param resource $wand
  * @param resource|string $color
- * @return bool
+ * @return bool|null
  */
 function magicksetimagecolormapcolor($wand, float $index, $color) {}
 
 /**
  * Sets the chromaticity of the current image's blue primary.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageblueprimary($wand, float $x, float $y) {}
 
 /**
  * Sets the chromaticity of the current image's green primary.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagegreenprimary($wand, float $x, float $y) {}
 
 /**
  * Sets the chromaticity of the current image's red primary.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageredprimary($wand, float $x, float $y) {}
 
 /**
  * Sets the chromaticity of the current image's white point.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimagewhitepoint($wand, float $x, float $y) {}
 
 /**
  * Adds a profile of bytes to the current image, as it is.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageprofile($wand, string $name, string $profile) {}
 
 /**
  * Sets a property of the current image ("" to remove it).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageproperty($wand, string $name, string $value) {}
 
 /**
  * Sets an attribute of the current image ("" to remove it).
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageattribute($wand, string $key, string $value) {}
 
 /**
  * Sets an option of a format for the wand's images.
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function magicksetimageoption($wand, string $format, string $key, string $value) {}
 
@@ -2016,7 +2509,7 @@ function newdrawingwand() {}
 /**
  * A new DrawingWand with a copy of the commands and state of the DrawingWand.
  * @param resource $drawing_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function clonedrawingwand($drawing_wand) {}
 
@@ -2030,7 +2523,7 @@ function cleardrawingwand($drawing_wand) {}
 /**
  * Destroys the DrawingWand at once; every other variable holding the resource then holds a closed one.
  * @param resource $drawing_wand
- * @return true
+ * @return true|null
  */
 function destroydrawingwand($drawing_wand) {}
 
@@ -2094,7 +2587,7 @@ function drawcomment($drawing_wand, string $comment) {}
  * Adds a MagickWand's current image, composited with an operator (QL_OverCompositeOp ...) into a rectangle.
  * @param resource $drawing_wand
  * @param resource $wand
- * @return bool
+ * @return bool|null
  */
 function drawcomposite($drawing_wand, int $compose, float $x, float $y, float $width, float $height, $wand) {}
 
@@ -2234,21 +2727,21 @@ function drawpopdefs($drawing_wand) {}
 /**
  * Starts the definition of a pattern named by an id.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawpushpattern($drawing_wand, string $pattern_id, float $x, float $y, float $width, float $height) {}
 
 /**
  * Ends the definition of a pattern.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawpoppattern($drawing_wand) {}
 
 /**
  * Renders the DrawingWand's commands.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawrender($drawing_wand) {}
 
@@ -2406,28 +2899,28 @@ function drawpathellipticarcrelative($drawing_wand, float $rx, float $ry, float 
 /**
  * The id of the clip path in use.
  * @param resource $drawing_wand
- * @return string|false
+ * @return string|false|null
  */
 function drawgetclippath($drawing_wand) {}
 
 /**
  * The fill rule of the clip path (QL_EvenOddRule, QL_NonZeroRule).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetcliprule($drawing_wand) {}
 
 /**
  * The units of the clip path (QL_UserSpace ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetclipunits($drawing_wand) {}
 
 /**
  * Uses the clip path of an id.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawsetclippath($drawing_wand, string $clip_path) {}
 
@@ -2448,28 +2941,28 @@ function drawsetclipunits($drawing_wand, int $clip_units) {}
 /**
  * The alpha of the fill, from 0 to 1.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetfillalpha($drawing_wand) {}
 
 /**
  * The opacity of the fill, from 0 to 1.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetfillopacity($drawing_wand) {}
 
 /**
  * A new PixelWand with the fill colour.
  * @param resource $drawing_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function drawgetfillcolor($drawing_wand) {}
 
 /**
  * The fill rule (QL_EvenOddRule, QL_NonZeroRule).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetfillrule($drawing_wand) {}
 
@@ -2498,7 +2991,7 @@ function drawsetfillcolor($drawing_wand, $fill) {}
 /**
  * Fills with a pattern named by a URL ("#id").
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawsetfillpatternurl($drawing_wand, string $fill_url) {}
 
@@ -2512,70 +3005,70 @@ function drawsetfillrule($drawing_wand, int $fill_rule) {}
 /**
  * The alpha of the stroke, from 0 to 1.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetstrokealpha($drawing_wand) {}
 
 /**
  * The opacity of the stroke, from 0 to 1.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetstrokeopacity($drawing_wand) {}
 
 /**
  * Whether strokes are antialiased.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawgetstrokeantialias($drawing_wand) {}
 
 /**
  * A new PixelWand with the stroke colour.
  * @param resource $drawing_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function drawgetstrokecolor($drawing_wand) {}
 
 /**
  * The lengths of the stroke's dashes and gaps.
  * @param resource $drawing_wand
- * @return array
+ * @return array|null
  */
 function drawgetstrokedasharray($drawing_wand) {}
 
 /**
  * How far into the dash pattern strokes start.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetstrokedashoffset($drawing_wand) {}
 
 /**
  * The shape of the stroke's ends (QL_ButtCap ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetstrokelinecap($drawing_wand) {}
 
 /**
  * The shape of the stroke's corners (QL_MiterJoin ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetstrokelinejoin($drawing_wand) {}
 
 /**
  * The stroke's miter limit.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetstrokemiterlimit($drawing_wand) {}
 
 /**
  * The width of the stroke.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetstrokewidth($drawing_wand) {}
 
@@ -2612,7 +3105,7 @@ function drawsetstrokecolor($drawing_wand, $stroke) {}
  * Sets the lengths of the stroke's dashes and gaps (none: solid strokes).
  * @param resource $drawing_wand
  * @param array|null $dash_array
- * @return bool
+ * @return bool|null
  */
 function drawsetstrokedasharray($drawing_wand, $dash_array = null) {}
 
@@ -2647,7 +3140,7 @@ function drawsetstrokemiterlimit($drawing_wand, float $miterlimit) {}
 /**
  * Strokes with a pattern named by a URL ("#id").
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawsetstrokepatternurl($drawing_wand, string $stroke_url) {}
 
@@ -2664,7 +3157,7 @@ function drawsetstrokewidth($drawing_wand, float $width) {}
  * The 13 metrics of a text drawn with a DrawingWand's font settings: character width and height, ascender, descender, text width and height, largest advance, bounding box x1, y1, x2, y2, origin x, y.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return array|false
+ * @return array|false|null
  */
 function magickqueryfontmetrics($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2672,7 +3165,7 @@ function magickqueryfontmetrics($wand, $drawing_wand, string $text, bool $multil
  * The character width of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetcharwidth($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2680,7 +3173,7 @@ function magickgetcharwidth($wand, $drawing_wand, string $text, bool $multiline 
  * The character height of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetcharheight($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2688,7 +3181,7 @@ function magickgetcharheight($wand, $drawing_wand, string $text, bool $multiline
  * The ascender of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgettextascent($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2696,7 +3189,7 @@ function magickgettextascent($wand, $drawing_wand, string $text, bool $multiline
  * The descender of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgettextdescent($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2704,7 +3197,7 @@ function magickgettextdescent($wand, $drawing_wand, string $text, bool $multilin
  * The width of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetstringwidth($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2712,7 +3205,7 @@ function magickgetstringwidth($wand, $drawing_wand, string $text, bool $multilin
  * The height of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetstringheight($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2720,7 +3213,7 @@ function magickgetstringheight($wand, $drawing_wand, string $text, bool $multili
  * The largest horizontal advance of a text drawn with a DrawingWand's font settings.
  * @param resource $wand
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function magickgetmaxtextadvance($wand, $drawing_wand, string $text, bool $multiline = false) {}
 
@@ -2729,56 +3222,56 @@ function magickgetmaxtextadvance($wand, $drawing_wand, string $text, bool $multi
 /**
  * The font: a file or a name.
  * @param resource $drawing_wand
- * @return string|false
+ * @return string|false|null
  */
 function drawgetfont($drawing_wand) {}
 
 /**
  * The font family.
  * @param resource $drawing_wand
- * @return string|false
+ * @return string|false|null
  */
 function drawgetfontfamily($drawing_wand) {}
 
 /**
  * The font size, in points.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetfontsize($drawing_wand) {}
 
 /**
  * The font stretch (QL_NormalStretch ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetfontstretch($drawing_wand) {}
 
 /**
  * The font style (QL_NormalStyle ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetfontstyle($drawing_wand) {}
 
 /**
  * The font weight.
  * @param resource $drawing_wand
- * @return float|false
+ * @return float|false|null
  */
 function drawgetfontweight($drawing_wand) {}
 
 /**
  * Sets the font to a font file (or a font name).
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawsetfont($drawing_wand, string $font_file) {}
 
 /**
  * Sets the font family.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawsetfontfamily($drawing_wand, string $font_family) {}
 
@@ -2813,42 +3306,42 @@ function drawsetfontweight($drawing_wand, int $font_weight) {}
 /**
  * The gravity texts are placed by (QL_NorthWestGravity ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgetgravity($drawing_wand) {}
 
 /**
  * The alignment of texts (QL_LeftAlign ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgettextalignment($drawing_wand) {}
 
 /**
  * Whether texts are antialiased.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawgettextantialias($drawing_wand) {}
 
 /**
  * The decoration of texts (QL_NoDecoration ...).
  * @param resource $drawing_wand
- * @return int|false
+ * @return int|false|null
  */
 function drawgettextdecoration($drawing_wand) {}
 
 /**
  * The encoding of texts.
  * @param resource $drawing_wand
- * @return string|false
+ * @return string|false|null
  */
 function drawgettextencoding($drawing_wand) {}
 
 /**
  * A new PixelWand with the colour under texts.
  * @param resource $drawing_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function drawgettextundercolor($drawing_wand) {}
 
@@ -2898,14 +3391,14 @@ function drawsettextundercolor($drawing_wand, $under_color) {}
 /**
  * The DrawingWand's commands and state as a vector-graphics description.
  * @param resource $drawing_wand
- * @return string|false
+ * @return string|false|null
  */
 function drawgetvectorgraphics($drawing_wand) {}
 
 /**
  * Replaces the DrawingWand's commands and state with a vector-graphics description.
  * @param resource $drawing_wand
- * @return bool
+ * @return bool|null
  */
 function drawsetvectorgraphics($drawing_wand, string $vector_graphics = "") {}
 
@@ -2913,27 +3406,27 @@ function drawsetvectorgraphics($drawing_wand, string $vector_graphics = "") {}
 
 /**
  * Creates a PixelWand, of a colour if one is named.
- * @return resource|false
+ * @return resource|false|null
  */
 function newpixelwand(string $color = "") {}
 
 /**
  * Creates a number of PixelWands.
- * @return array|false
+ * @return array|false|null
  */
 function newpixelwands(int $count) {}
 
 /**
  * Creates a number of PixelWands.
  * @alias newpixelwands
- * @return array|false
+ * @return array|false|null
  */
 function newpixelwandarray(int $count) {}
 
 /**
  * A new PixelWand with the red, green, blue and opacity of the PixelWand.
  * @param resource $pixel_wand
- * @return resource|false
+ * @return resource|false|null
  */
 function clonepixelwand($pixel_wand) {}
 
@@ -2968,14 +3461,14 @@ function destroypixelwandarray(array $pixel_wands) {}
  * Whether two PixelWands have the same colour, within a fuzz.
  * @param resource $first_pixel_wand
  * @param resource $second_pixel_wand
- * @return bool
+ * @return bool|null
  */
 function ispixelwandsimilar($first_pixel_wand, $second_pixel_wand, float $fuzz = 0.0) {}
 
 /**
  * The PixelWand's alpha, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetalpha($pixel_wand) {}
 
@@ -2989,7 +3482,7 @@ function pixelsetalpha($pixel_wand, float $value) {}
 /**
  * The PixelWand's alpha sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetalphaquantum($pixel_wand) {}
 
@@ -3003,7 +3496,7 @@ function pixelsetalphaquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's black, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetblack($pixel_wand) {}
 
@@ -3017,7 +3510,7 @@ function pixelsetblack($pixel_wand, float $value) {}
 /**
  * The PixelWand's black sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetblackquantum($pixel_wand) {}
 
@@ -3031,7 +3524,7 @@ function pixelsetblackquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's blue, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetblue($pixel_wand) {}
 
@@ -3045,7 +3538,7 @@ function pixelsetblue($pixel_wand, float $value) {}
 /**
  * The PixelWand's blue sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetbluequantum($pixel_wand) {}
 
@@ -3059,7 +3552,7 @@ function pixelsetbluequantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's cyan, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetcyan($pixel_wand) {}
 
@@ -3073,7 +3566,7 @@ function pixelsetcyan($pixel_wand, float $value) {}
 /**
  * The PixelWand's cyan sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetcyanquantum($pixel_wand) {}
 
@@ -3087,7 +3580,7 @@ function pixelsetcyanquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's green, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetgreen($pixel_wand) {}
 
@@ -3101,7 +3594,7 @@ function pixelsetgreen($pixel_wand, float $value) {}
 /**
  * The PixelWand's green sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetgreenquantum($pixel_wand) {}
 
@@ -3115,7 +3608,7 @@ function pixelsetgreenquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's magenta, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetmagenta($pixel_wand) {}
 
@@ -3129,7 +3622,7 @@ function pixelsetmagenta($pixel_wand, float $value) {}
 /**
  * The PixelWand's magenta sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetmagentaquantum($pixel_wand) {}
 
@@ -3143,7 +3636,7 @@ function pixelsetmagentaquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's opacity, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetopacity($pixel_wand) {}
 
@@ -3157,7 +3650,7 @@ function pixelsetopacity($pixel_wand, float $value) {}
 /**
  * The PixelWand's opacity sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetopacityquantum($pixel_wand) {}
 
@@ -3171,7 +3664,7 @@ function pixelsetopacityquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's red, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetred($pixel_wand) {}
 
@@ -3185,7 +3678,7 @@ function pixelsetred($pixel_wand, float $value) {}
 /**
  * The PixelWand's red sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetredquantum($pixel_wand) {}
 
@@ -3199,7 +3692,7 @@ function pixelsetredquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's yellow, normalised from 0 to 1.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetyellow($pixel_wand) {}
 
@@ -3213,7 +3706,7 @@ function pixelsetyellow($pixel_wand, float $value) {}
 /**
  * The PixelWand's yellow sample, from 0 to QL_QuantumRange.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetyellowquantum($pixel_wand) {}
 
@@ -3227,35 +3720,35 @@ function pixelsetyellowquantum($pixel_wand, float $value) {}
 /**
  * The PixelWand's colour as text.
  * @param resource $pixel_wand
- * @return string|false
+ * @return string|false|null
  */
 function pixelgetcolorasstring($pixel_wand) {}
 
 /**
  * The PixelWand's colour count: the number of pixels of its colour in a histogram.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetcolorcount($pixel_wand) {}
 
 /**
  * The PixelWand's colormap index.
  * @param resource $pixel_wand
- * @return float|false
+ * @return float|false|null
  */
 function pixelgetindex($pixel_wand) {}
 
 /**
  * The PixelWand's red, green, blue and opacity samples as ["r" => ..., "g" => ..., "b" => ..., "o" => ...].
  * @param resource $pixel_wand
- * @return array
+ * @return array|null
  */
 function pixelgetquantumcolor($pixel_wand) {}
 
 /**
  * Sets the PixelWand's colour from a colour name or specification.
  * @param resource $pixel_wand
- * @return bool
+ * @return bool|null
  */
 function pixelsetcolor($pixel_wand, string $color) {}
 
@@ -3285,14 +3778,14 @@ function pixelsetquantumcolor($pixel_wand, float $red, float $green, float $blue
 /**
  * Creates a PixelIterator over the rows of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function newpixeliterator($wand) {}
 
 /**
  * Creates a PixelIterator over the rows of a rectangle of the current image.
  * @param resource $wand
- * @return resource|false
+ * @return resource|false|null
  */
 function newpixelregioniterator($wand, int $x, int $y, float $width, float $height) {}
 
@@ -3306,21 +3799,21 @@ function clearpixeliterator($iterator) {}
 /**
  * Destroys the PixelIterator at once, and with it the PixelWands of its rows.
  * @param resource $iterator
- * @return true
+ * @return true|null
  */
 function destroypixeliterator($iterator) {}
 
 /**
  * The PixelWands of the next row, one per pixel; FALSE after the last row.
  * @param resource $iterator
- * @return array|false
+ * @return array|false|null
  */
 function pixelgetnextiteratorrow($iterator) {}
 
 /**
  * The PixelWands of the previous row, one per pixel; FALSE before the first row.
  * @param resource $iterator
- * @return array|false
+ * @return array|false|null
  */
 function pixelgetpreviousiteratorrow($iterator) {}
 
@@ -3341,7 +3834,7 @@ function pixelsetfirstiteratorrow($iterator) {}
 /**
  * Moves the PixelIterator to a row.
  * @param resource $iterator
- * @return bool
+ * @return bool|null
  */
 function pixelsetiteratorrow($iterator, int $row) {}
 
@@ -3355,6 +3848,6 @@ function pixelsetlastiteratorrow($iterator) {}
 /**
  * Writes the PixelWands of the current row back into the image.
  * @param resource $iterator
- * @return bool
+ * @return bool|null
  */
 function pixelsynciterator($iterator) {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 97d350b555d17d37d0e4b801e95c07f42abcb397 */
+ * Stub hash: 27c5a1aaf865ab85f3981bf110dfd6e4d572b0a9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)

@@ -14,6 +14,16 @@ namespace quillet {
 inline constexpr char no_geometry[] =
 	"All of the geometry specification string parameter(s) cannot be empty strings / NULL; at least one must specify an action";
 
+/*
+ * Whether an error raised earlier in this call has become an exception (a script's error handler
+ * threw one). One call then raises nothing more: the script catches the first, specific error, not
+ * a vaguer one that follows it.
+ */
+inline bool exception_pending()
+{
+	return EG(exception) != nullptr;
+}
+
 /* The fixed-text shape, "%s(): %s", at E_USER_ERROR. */
 [[gnu::cold]] void report(const char *text);
 
@@ -21,12 +31,18 @@ inline constexpr char no_geometry[] =
 template <typename... Values>
 [[gnu::cold]] void reportf(const char *format, Values... values)
 {
+	if (exception_pending()) {
+		return;
+	}
 	zend_error(E_USER_ERROR, format, get_active_function_name(), values...);
 }
 
 template <typename... Values>
 [[gnu::cold]] void noticef(const char *format, Values... values)
 {
+	if (exception_pending()) {
+		return;
+	}
 	zend_error(E_USER_NOTICE, format, get_active_function_name(), values...);
 }
 
@@ -66,7 +82,7 @@ public:
 
 	[[gnu::cold]] void raise() const
 	{
-		for (size_t at = 0; at < used_; at += std::strlen(text_ + at) + 1) {
+		for (size_t at = 0; at < used_ && !exception_pending(); at += std::strlen(text_ + at) + 1) {
 			zend_error(E_USER_ERROR, "%s", text_ + at);
 		}
 	}

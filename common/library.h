@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <strings.h>
 #include <string>
 #include <type_traits>
@@ -90,6 +91,43 @@ inline MagickBooleanType ImportImagePixels(Image *image, ssize_t x, ssize_t y, s
 	return with_record<::ImportImagePixels>(image, x, y, columns, rows, map, storage, pixels);
 }
 inline KernelInfo *AcquireKernelInfo(const char *description) { return with_record<::AcquireKernelInfo>(description); }
+inline MagickBooleanType TextureImage(Image *image, const Image *texture) { return with_record<::TextureImage>(image, texture); }
+
+/*
+ * The width of the square kernel the library takes for a radius and sigma (7 keeps its own to
+ * itself): the radius's, or else the smallest whose edge weight falls below a quantum step.
+ */
+inline size_t GetOptimalKernelWidth2D(double radius, double sigma)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	if (std::fabs(sigma) <= MagickEpsilon) {
+		return 3;
+	}
+	if (radius > MagickEpsilon) {
+		return static_cast<size_t>(2.0 * std::ceil(radius) + 1.0);
+	}
+	double gamma = std::fabs(sigma);
+	double alpha = 1.0 / (2.0 * gamma * gamma);
+	double beta = 1.0 / (2.0 * std::numbers::pi * gamma * gamma);
+	size_t width = 5;
+	for (;; width += 2) {
+		double normalize = 0.0;
+		auto j = static_cast<ssize_t>(width - 1) / 2;
+		for (ssize_t v = -j; v <= j; v++) {
+			for (ssize_t u = -j; u <= j; u++) {
+				normalize += std::exp(-static_cast<double>(u * u + v * v) * alpha) * beta;
+			}
+		}
+		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
+		if (value < QuantumScale || value < MagickEpsilon) {
+			break;
+		}
+	}
+	return width - 2;
+#else
+	return ::GetOptimalKernelWidth2D(radius, sigma);
+#endif
+}
 
 /* Whether the image has an alpha channel (6.9 calls it matte), and giving it one. */
 inline bool has_alpha(const Image *image)
@@ -260,11 +298,6 @@ inline char *MagickGetImageProperty(MagickWand *wand, const char *name)
 	return text;
 }
 inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return library::MagickGetImageProperty(wand, key); }
-inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
-{
-	std::string name = std::string(format) + ":" + key;
-	return MagickSetOption(wand, name.c_str(), value);
-}
 
 inline MagickWand *MagickAverageImages(MagickWand *wand) { return MagickEvaluateImages(wand, MeanEvaluateOperator); }
 inline MagickWand *MagickFlattenImages(MagickWand *wand) { return MagickMergeImageLayers(wand, FlattenLayer); }
@@ -671,10 +704,6 @@ inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelT
 	return ::MagickGetImageChannelExtrema(wand, channel, minimum, maximum);
 }
 inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return ::MagickGetImageAttribute(wand, key); }
-inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
-{
-	return ::MagickSetImageOption(wand, format, key, value);
-}
 inline MagickWand *MagickAverageImages(MagickWand *wand) { return ::MagickAverageImages(wand); }
 inline MagickWand *MagickFlattenImages(MagickWand *wand) { return ::MagickFlattenImages(wand); }
 inline MagickWand *MagickMosaicImages(MagickWand *wand) { return ::MagickMosaicImages(wand); }
@@ -771,6 +800,59 @@ using ::MagickSetImageBias;
 #endif
 
 #pragma GCC diagnostic pop
+
+/*
+ * The exception a MagickWand reports, for the module's own refusals: the library offers no call that
+ * sets one. Its record starts with these fields (in another order on 7); the layout is trusted only
+ * when the record's current image and signature are where they should be, otherwise there is none.
+ */
+inline ExceptionInfo *wand_exception(MagickWand *wand)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	struct Record {
+		size_t id;
+		char name[MagickPathExtent];
+		Image *images;
+		ImageInfo *image_info;
+		ExceptionInfo *exception;
+		MagickBooleanType insert_before, image_pending, debug;
+		size_t signature;
+	};
+#else
+	struct Record {
+		size_t id;
+		char name[MaxTextExtent];
+		ExceptionInfo *exception;
+		ImageInfo *image_info;
+		QuantizeInfo *quantize_info;
+		Image *images;
+		MagickBooleanType insert_before, image_pending, debug;
+		size_t signature;
+	};
+#endif
+	auto *record = reinterpret_cast<Record *>(wand);
+	bool trusted = record->signature == MagickCoreSignature && record->exception != nullptr
+		&& (MagickGetNumberImages(wand) == 0 || record->images == GetImageFromMagickWand(wand));
+	return trusted ? record->exception : nullptr;
+}
+
+/* Gives the image a pixel cache of the class; a failure is reported on the wand. */
+inline bool set_storage_class(MagickWand *wand, Image *image, ClassType type)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	ExceptionInfo *reported = wand_exception(wand);
+	CoreException own;
+	return SetImageStorageClass(image, type, reported != nullptr ? reported : own.get()) == MagickTrue;
+#else
+	if (SetImageStorageClass(image, type) == MagickTrue) {
+		return true;
+	}
+	if (ExceptionInfo *reported = wand_exception(wand)) {
+		InheritException(reported, &image->exception);
+	}
+	return false;
+#endif
+}
 
 }
 

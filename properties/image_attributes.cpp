@@ -1,5 +1,7 @@
 /* Attributes of the current image of a MagickWand. */
 #include "common/handlers.h"
+#include "properties/colourspace.h"
+#include "wand/image_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,10 +165,11 @@ void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
  */
 MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows)
 {
-	Image *image = GetImageFromMagickWand(wand);
-	if (image == nullptr) {
-		return MagickFalse;
+	/* without images the library's own call leaves the exception, in its own name */
+	if (MagickGetNumberImages(wand) == 0) {
+		return MagickSetImageExtent(wand, columns, rows);
 	}
+	Image *image = GetImageFromMagickWand(wand);
 	size_t old_columns = image->columns;
 	size_t old_rows = image->rows;
 	if (columns == 0 || rows == 0 || (columns == old_columns && rows == old_rows)) {
@@ -183,26 +186,6 @@ MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows
 		return MagickFalse;
 	}
 	clear_added_pixels(image, std::min(old_columns, columns), std::min(old_rows, rows));
-	return MagickTrue;
-}
-
-/*
- * The library only relabels the pixels. Labelled CMYK, an image that had no black channel gets one
- * as the heap held it: it starts at zero, no black.
- */
-MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
-{
-	Image *image = GetImageFromMagickWand(wand);
-	if (image == nullptr) {
-		return MagickFalse;
-	}
-	bool gains_black = colorspace == CMYKColorspace && image->colorspace != CMYKColorspace && image->storage_class == DirectClass;
-	if (MagickSetImageColorspace(wand, colorspace) != MagickTrue) {
-		return MagickFalse;
-	}
-	if (gains_black) {
-		clear_rows(image, 0, 0, image->rows, nullptr);
-	}
 	return MagickTrue;
 }
 
@@ -237,6 +220,22 @@ struct TruncatedSigned : Double {
 
 }
 
+MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return MagickSetImageColorspace(wand, colorspace);
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	bool gains_black = colorspace == CMYKColorspace && image->colorspace != CMYKColorspace && image->storage_class == DirectClass;
+	if (MagickSetImageColorspace(wand, colorspace) != MagickTrue) {
+		return MagickFalse;
+	}
+	if (gains_black) {
+		clear_rows(image, 0, 0, image->rows, nullptr);
+	}
+	return MagickTrue;
+}
+
 /* The getter and the setter of an attribute that are plain library calls; the setter takes the kind given. */
 #define QL_ATTRIBUTE(name, Name, ...) \
 	QL_FE(magickgetimage##name, wrap<MagickGetImage##Name, Wand>), \
@@ -246,7 +245,7 @@ extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE(magickgetimagefilename, wrap<MagickGetImageFilename, Wand>),
 	QL_FE(magicksetimagefilename, wrap<MagickSetImageFilename, Wand, Optional<StringOrNull>>),
 	QL_FE(magickgetimageformat, wrap<usable_format<MagickGetImageFormat>, Wand>),
-	QL_FE(magicksetimageformat, wrap<MagickSetImageFormat, Wand, FormatName>),
+	QL_FE(magicksetimageformat, wrap<set_image_format, Wand, FormatName>),
 	QL_FE(magickgetimagecolorspace, wrap<MagickGetImageColorspace, Wand>),
 	QL_FE(magicksetimagecolorspace, wrap<set_image_colorspace, Wand, Enum<ColorspaceType, Phase::after>>),
 	QL_ATTRIBUTE(compose, Compose, Enum<CompositeOperator, Phase::after>),

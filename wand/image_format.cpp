@@ -1,5 +1,7 @@
 #include "wand/image_format.h"
 
+#include <cstring>
+
 namespace quillet {
 
 namespace {
@@ -55,32 +57,97 @@ bool refused_unencodable(MagickWand *wand, const BlobFormat &blob_format)
 		return false;
 	}
 	/* should the write work after all, the library decides */
-	return MagickWriteImage(wand, "/dev/null") != MagickTrue && has_pending_exception(wand);
+	char nowhere[MaxTextExtent + 16];
+	std::snprintf(nowhere, sizeof nowhere, "%s:/dev/null", format);
+	return MagickWriteImage(wand, nowhere) != MagickTrue && has_pending_exception(wand);
 }
 
-bool ImageFormatFallback::has_own_format(MagickWand *wand)
+namespace {
+
+/* Where the image keeps the format the script set for it; the library copies it with the image. */
+constexpr char script_format_key[] = "quillet:format";
+
+bool same_format(const char *a, const char *b)
+{
+	return a != nullptr && b != nullptr && LocaleCompare(a, b) == 0;
+}
+
+/* The format an image's own format text names when the script set it. */
+bool set_by_script(MagickWand *wand, const char *own)
+{
+	const Image *image = GetImageFromMagickWand(wand);
+	return image != nullptr && same_format(GetImageArtifact(image, script_format_key), own);
+}
+
+/* The format the extension of a name written to names, when the library can write it; else "". */
+void format_of_name(const char *name, char (&format)[MaxTextExtent])
+{
+	format[0] = '\0';
+	const char *base = std::strrchr(name, '/');
+	const char *dot = std::strrchr(base != nullptr ? base : name, '.');
+	if (dot == nullptr || dot[1] == '\0' || std::strlen(dot + 1) >= MaxTextExtent) {
+		return;
+	}
+	CopyMagickString(format, dot + 1, MaxTextExtent);
+	LocaleUpper(format);
+	if (!encodable(format)) {
+		format[0] = '\0';
+	}
+}
+
+}
+
+MagickBooleanType set_image_format(MagickWand *wand, const char *format)
+{
+	if (MagickSetImageFormat(wand, format) != MagickTrue) {
+		return MagickFalse;
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	if (image != nullptr) {
+		SetImageArtifact(image, script_format_key, format);
+	}
+	return MagickTrue;
+}
+
+void ImageFormatFallback::choose(const char *format)
+{
+	CopyMagickString(chosen_, format, MaxTextExtent);
+}
+
+/* Every choice but the wand's format, which needs applying; false when none was found. */
+bool ImageFormatFallback::settle(MagickWand *wand, const char *name)
 {
 	applied_ = false;
-	own_ = MagickGetImageFormat(wand);
-	if (is_usable_format(own_.get())) {
+	LibraryText own(MagickGetImageFormat(wand));
+	bool usable = is_usable_format(own.get());
+	if (usable && set_by_script(wand, own.get())) {
+		choose(own.get());
 		return true;
 	}
-	own_.release();
-	return false;
+	if (name != nullptr) {
+		format_of_name(name, chosen_);
+		if (chosen_[0] != '\0') {
+			return true;
+		}
+	}
+	if (usable) {
+		choose(own.get());
+	}
+	return usable;
 }
 
-bool ImageFormatFallback::apply(MagickWand *wand, ssize_t index, const char *operation, Deferred &errors)
+bool ImageFormatFallback::apply(MagickWand *wand, ssize_t index, const char *operation, const char *name, Deferred &errors)
 {
-	if (has_own_format(wand)) {
+	if (settle(wand, name)) {
 		return true;
 	}
 	LibraryText wand_format(MagickGetFormat(wand));
 	return apply_wand_format(wand, index, operation, wand_format.get(), errors);
 }
 
-bool ImageFormatFallback::apply(MagickWand *wand, ssize_t index, const char *operation, const char *wand_format, Deferred &errors)
+bool ImageFormatFallback::apply(MagickWand *wand, ssize_t index, const char *operation, const char *name, const char *wand_format, Deferred &errors)
 {
-	return has_own_format(wand) || apply_wand_format(wand, index, operation, wand_format, errors);
+	return settle(wand, name) || apply_wand_format(wand, index, operation, wand_format, errors);
 }
 
 bool ImageFormatFallback::apply_wand_format(MagickWand *wand, ssize_t index, const char *operation, const char *format, Deferred &errors)
@@ -100,7 +167,35 @@ bool ImageFormatFallback::apply_wand_format(MagickWand *wand, ssize_t index, con
 		return false;
 	}
 	applied_ = true;
+	choose(format);
 	return true;
+}
+
+MagickBooleanType ImageFormatFallback::write(MagickWand *wand, const char *path) const
+{
+	char name[MaxTextExtent + 1 + MAXPATHLEN];
+	std::snprintf(name, sizeof name, "%s:%s", chosen_, path);
+	return MagickWriteImage(wand, name);
+}
+
+ImageFormatFallback::EncodingWindow::EncodingWindow(MagickWand *wand, const char *format)
+	: wand_(wand), wand_name_(MagickGetFilename(wand))
+{
+	if (const Image *image = GetImageFromMagickWand(wand)) {
+		CopyMagickString(image_format_, image->magick, MaxTextExtent);
+	}
+	char prefix[MaxTextExtent + 1];
+	std::snprintf(prefix, sizeof prefix, "%s:", format);
+	MagickSetFilename(wand, prefix);
+}
+
+/* Encoding into a blob gives the image the format encoded in: the image keeps its own. */
+ImageFormatFallback::EncodingWindow::~EncodingWindow()
+{
+	MagickSetFilename(wand_, wand_name_.shown());
+	if (Image *image = GetImageFromMagickWand(wand_)) {
+		CopyMagickString(image->magick, image_format_, MaxTextExtent);
+	}
 }
 
 bool ImageFormatFallback::restore(MagickWand *wand, ssize_t index, Deferred &errors)

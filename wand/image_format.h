@@ -1,7 +1,4 @@
-/*
- * The image-format fallback of the writing and encoding functions: the current image is written in
- * its own format when it has a usable one, else in the wand's, applied to the image for the moment.
- */
+/* The format the writing and encoding functions write the current image in. */
 #ifndef QUILLET_WAND_IMAGE_FORMAT_H
 #define QUILLET_WAND_IMAGE_FORMAT_H
 
@@ -83,26 +80,75 @@ bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred 
  */
 bool refused_unencodable(MagickWand *wand, const BlobFormat &format);
 
+/*
+ * The image's format set by the script (magicksetimageformat), told apart from the one the image was
+ * read in or the library gave it: it is the first choice when the image is written or encoded.
+ */
+MagickBooleanType set_image_format(MagickWand *wand, const char *format);
+
+/*
+ * The format a single image is written or encoded in: the one the script set for the image, else
+ * the one the extension of the name written to names, else the image's own, else the wand's,
+ * applied to the image for the moment. The library itself prefers the wand's format (which a read
+ * into an empty wand takes over) for every encoding, so the choice is handed to it as the wand's
+ * format for the length of the encoding alone; the list functions keep the wand's.
+ */
 class ImageFormatFallback {
 public:
 	/*
-	 * Settles the format of the current image (index); operation names the caller in the message
-	 * for a wand and image without formats. False after composing a refusal.
+	 * Settles the format of the current image (index) written to name (null for a blob); operation
+	 * names the caller in the message for a wand and image without formats. False after composing a
+	 * refusal.
 	 */
-	bool apply(MagickWand *wand, ssize_t index, const char *operation, Deferred &errors);
+	bool apply(MagickWand *wand, ssize_t index, const char *operation, const char *name, Deferred &errors);
 
 	/* The same with the wand's format already asked for. */
-	bool apply(MagickWand *wand, ssize_t index, const char *operation, const char *wand_format, Deferred &errors);
+	bool apply(MagickWand *wand, ssize_t index, const char *operation, const char *name, const char *wand_format, Deferred &errors);
+
+	/*
+	 * The library is told the settled format as a prefix of the name it writes to, which it prefers to
+	 * the wand's format; the wand keeps its own.
+	 */
+	MagickBooleanType write(MagickWand *wand, const char *path) const;
+
+	/*
+	 * Runs encode (the library's encoding into a blob, which runs no script code) with the settled
+	 * format as the prefix of the wand's file name; the wand's file name and the image's format are
+	 * as before afterwards.
+	 */
+	template <class Encode>
+	auto encode(MagickWand *wand, Encode encode) const
+	{
+		EncodingWindow window(wand, chosen_);
+		return encode();
+	}
 
 	/* Clears the format again when the wand's was applied; false after composing a failure. */
 	bool restore(MagickWand *wand, ssize_t index, Deferred &errors);
 
-private:
-	bool has_own_format(MagickWand *wand);
-	bool apply_wand_format(MagickWand *wand, ssize_t index, const char *operation, const char *format, Deferred &errors);
+	/* The format settled on. */
+	const char *format() const { return chosen_; }
 
-	LibraryText own_;
+private:
+	class EncodingWindow {
+	public:
+		EncodingWindow(MagickWand *wand, const char *format);
+		~EncodingWindow();
+		EncodingWindow(const EncodingWindow &) = delete;
+		EncodingWindow &operator=(const EncodingWindow &) = delete;
+
+	private:
+		MagickWand *wand_;
+		LibraryText wand_name_;
+		char image_format_[MaxTextExtent] = "";
+	};
+
+	bool settle(MagickWand *wand, const char *name);
+	bool apply_wand_format(MagickWand *wand, ssize_t index, const char *operation, const char *format, Deferred &errors);
+	void choose(const char *format);
+
 	bool applied_ = false;
+	char chosen_[MaxTextExtent] = "";
 };
 
 }

@@ -1,4 +1,5 @@
 /* Encoding images in memory: blobs as strings, echoed to the output, or sent to the client. */
+#include "common/image_list.h"
 #include "wand/image_format.h"
 
 #include "SAPI.h"
@@ -80,32 +81,33 @@ bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const
 }
 
 /*
- * The current image in its own format, else the wand's. Sending the header and the bytes may run a
- * script's callback (a warning's error handler, an output handler) that destroys the wand: it is
- * asked again (handle) before it is touched afterwards, and the caller refuses a closed one.
+ * The current image in the format settled for it (ImageFormatFallback). Sending the header and the
+ * bytes may run a script's callback (a warning's error handler, an output handler) that destroys the
+ * wand: it is asked again (handle) before it is touched afterwards, and the caller refuses a closed one.
  */
 bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t index, Delivery delivery, const char *operation, Deferred &errors)
 {
 	ImageFormatFallback format;
-	if (!format.apply(wand, index, operation, errors)) {
-		return false;
-	}
-	LibraryText mime;
-	if (delivery == Delivery::display) {
-		LibraryText in_force(MagickGetImageFormat(wand));
-		if (!find_mime_type(in_force.shown(), mime, errors)) {
-			return false;
-		}
-	}
-	BlobFormat encoding(wand, GetImageFromMagickWand(wand));
-	if (!blob_encoding_allowed(wand, encoding, errors)) {
+	if (!format.apply(wand, index, operation, nullptr, errors)) {
 		return false;
 	}
 	/* the library replaces the image's file name while encoding */
 	LibraryText kept(MagickGetImageFilename(wand));
+	LibraryText mime;
 	EncodedBlob blob;
-	if (!refused_unencodable(wand, encoding)) {
-		blob.bytes = MagickGetImageBlob(wand, &blob.length);
+	bool encodes = format.encode(wand, [&] {
+		BlobFormat encoding(wand, GetImageFromMagickWand(wand));
+		/* the Content-type names the format the bytes are encoded in */
+		if ((delivery == Delivery::display && !find_mime_type(encoding.name, mime, errors)) || !blob_encoding_allowed(wand, encoding, errors)) {
+			return false;
+		}
+		if (!refused_unencodable(wand, encoding)) {
+			blob.bytes = MagickGetImageBlob(wand, &blob.length);
+		}
+		return true;
+	});
+	if (!encodes) {
+		return false;
 	}
 	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
 	if (!is_open(handle)) {
@@ -160,7 +162,8 @@ void encoding_function(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	MagickWand *wand = arguments.primary();
 	ssize_t index;
-	if (!current_index(wand, index)) {
+	constexpr bool every = Encode == encode_images;
+	if (!current_index(wand, index) || refuse_pinged(wand, every, every ? "MagickGetImagesBlob" : "MagickGetImageBlob")) {
 		RETURN_FALSE;
 	}
 	Deferred errors;

@@ -1,5 +1,6 @@
 /* Writing the current image, or every image, to files, with numbered names for several images. */
 #include "common/file_policy.h"
+#include "common/image_list.h"
 #include "wand/image_format.h"
 
 #include <cmath>
@@ -50,8 +51,8 @@ private:
 	char name_[MAXPATHLEN + 32];
 };
 
-/* Writes the current image to the name; the image's own file name is put back afterwards. */
-bool write_current_image(MagickWand *wand, const char *name, ssize_t index, Deferred &errors)
+/* Writes the current image to the name in its format; the image's own file name is put back afterwards. */
+bool write_current_image(MagickWand *wand, const char *name, ssize_t index, const ImageFormatFallback &format, Deferred &errors)
 {
 	ResolvedName target;
 	if (!check_file_access(name, target)) {
@@ -61,14 +62,13 @@ bool write_current_image(MagickWand *wand, const char *name, ssize_t index, Defe
 	}
 	LibraryText kept(MagickGetImageFilename(wand));
 	clear_pending_exception(wand);
-	if (MagickWriteImage(wand, target.path) != MagickTrue) {
+	if (format.write(wand, target.path) != MagickTrue) {
 		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot write the image at MagickWand index %ld to filename \"%s\"",
 			static_cast<long>(index), name);
 		return false;
 	}
-	if (!kept.empty()) {
-		MagickSetImageFilename(wand, kept.get());
-	}
+	/* the library named the image after the name with its format prefix */
+	MagickSetImageFilename(wand, kept.empty() ? target.path : kept.get());
 	return true;
 }
 
@@ -94,26 +94,27 @@ bool write_joined_images(MagickWand *wand, const char *name, Deferred &errors)
 
 bool write_image(MagickWand *wand, ssize_t index, const char *filename, Deferred &errors)
 {
-	ImageFormatFallback format;
-	if (!format.apply(wand, index, "MagickWriteImage()", errors)) {
-		return false;
-	}
 	LibraryText image_name(MagickGetImageFilename(wand));
 	LibraryText wand_name(MagickGetFilename(wand));
 	NumberedName numbered(wand_name.shown(), MagickGetNumberImages(wand));
 	const char *name = filename[0] != '\0' ? filename : image_name.get();
-	if (name == nullptr || name[0] == '\0') {
-		if (wand_name.empty()) {
-			errors.format("%s(): the filename argument was empty and, neither the filename of the current image (index %ld) "
-			              "nor that of the MagickWand resource argument was set; either supply this function with a filename "
-			              "argument, set the current active image's filename, or, set the MagickWand's filename, BEFORE "
-			              "calling this function",
-				static_cast<long>(index));
-			return false;
-		}
+	if ((name == nullptr || name[0] == '\0') && !wand_name.empty()) {
 		name = numbered.for_index(index);
 	}
-	return write_current_image(wand, name, index, errors) && format.restore(wand, index, errors);
+	bool named = name != nullptr && name[0] != '\0';
+	ImageFormatFallback format;
+	if (!format.apply(wand, index, "MagickWriteImage()", named ? name : nullptr, errors)) {
+		return false;
+	}
+	if (!named) {
+		errors.format("%s(): the filename argument was empty and, neither the filename of the current image (index %ld) "
+		              "nor that of the MagickWand resource argument was set; either supply this function with a filename "
+		              "argument, set the current active image's filename, or, set the MagickWand's filename, BEFORE "
+		              "calling this function",
+			static_cast<long>(index));
+		return false;
+	}
+	return write_current_image(wand, name, index, format, errors) && format.restore(wand, index, errors);
 }
 
 bool write_each_image(MagickWand *wand, const char *base_name, Deferred &errors)
@@ -124,20 +125,21 @@ bool write_each_image(MagickWand *wand, const char *base_name, Deferred &errors)
 	LibraryText wand_format(MagickGetFormat(wand));
 	ssize_t index = 0;
 	for (bool more = MagickNextImage(wand) == MagickTrue; more; more = MagickNextImage(wand) == MagickTrue, index++) {
-		ImageFormatFallback format;
-		if (!format.apply(wand, index, "MagickWriteImages()", wand_format.get(), errors)) {
-			return false;
-		}
 		LibraryText image_name(base_name == nullptr ? MagickGetImageFilename(wand) : nullptr);
 		const char *name = base_name != nullptr ? numbered.for_index(index) : image_name.get();
-		if (name == nullptr || name[0] == '\0') {
+		bool named = name != nullptr && name[0] != '\0';
+		ImageFormatFallback format;
+		if (!format.apply(wand, index, "MagickWriteImages()", named ? name : nullptr, wand_format.get(), errors)) {
+			return false;
+		}
+		if (!named) {
 			errors.format("%s(): the filename sent to this function was empty and, neither the image at MagickWand index %ld's "
 			              "filename nor the MagickWand resource's filename was set; either supply this function with a filename "
 			              "argument or, set the image's filename or the MagickWand's filename, BEFORE calling this function",
 				static_cast<long>(index));
 			return false;
 		}
-		if (!write_current_image(wand, name, index, errors) || !format.restore(wand, index, errors)) {
+		if (!write_current_image(wand, name, index, format, errors) || !format.restore(wand, index, errors)) {
 			return false;
 		}
 	}
@@ -183,7 +185,7 @@ void magickwriteimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, filename] = arguments.values();
 	ssize_t index;
-	if (!current_index(wand, index)) {
+	if (!current_index(wand, index) || refuse_pinged(wand, false, "MagickWriteImage")) {
 		RETURN_FALSE;
 	}
 	Deferred errors;
@@ -201,7 +203,7 @@ void magickwriteimages(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, filename, join] = arguments.values();
 	ssize_t start;
-	if (!current_index(wand, start)) {
+	if (!current_index(wand, start) || refuse_pinged(wand, true, "MagickWriteImages")) {
 		RETURN_FALSE;
 	}
 	Deferred errors;

@@ -52,7 +52,7 @@ foreach (user_pages() as $page) {
         }
         $printed = run_example($example['code'], $folder);
         if (page_name($page) === 'README.md') {
-            $readme = $folder;
+            $readme ??= $folder;  // the first example writes the thumbnail
         }
         if (rtrim($printed, "\n") !== rtrim($example['prints'], "\n")) {
             $wrong[] = sprintf("%s, the example on line %d\n--- the page says it prints:\n%s--- it printed:\n%s", page_name($page),

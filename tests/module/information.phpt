@@ -24,12 +24,17 @@ var_dump($rows['Quillet Extension Version'], $rows["$package support"]);
 var_dump($rows["$package version"] === magickgetversionstring());
 var_dump($rows["$package QuantumRange (MaxRGB)"] === sprintf('%d', QL_QuantumRange));
 
-// every format the library knows, in its order; a longer list than fits would stop at 2055 characters
-$formats = implode(', ', magickqueryformats('*'));
+// every format the library knows, in its order, those the module never reads with marked; a longer
+// list than fits would stop at 2055 characters
+$refused = ['EPHEMERAL', 'MSL', 'MVG', 'TEXT', 'VID', 'URL', 'HTTP', 'HTTPS', 'FTP', 'X', 'BROWSE', 'EDIT', 'FD'];
+$formats = implode(', ', array_map(fn($format) => in_array($format, $refused, true) ? "$format (not read)" : $format,
+    magickqueryformats('*')));
 var_dump($rows['Quillet supported image formats'] === substr($formats, 0, 2055));
+preg_match_all('~(\w+) \(not read\)~', $rows['Quillet supported image formats'], $marked);
+echo implode(' ', $marked[1]), "\n";
 var_dump(phpversion('quillet'));
 ?>
---EXPECT--
+--EXPECTF--
 bool(true)
 bool(true)
 string(5) "1.0.5"
@@ -37,4 +42,5 @@ string(7) "enabled"
 bool(true)
 bool(true)
 bool(true)
+%sMSL%sMVG%s
 string(5) "1.0.5"

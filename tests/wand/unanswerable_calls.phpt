@@ -21,9 +21,10 @@ echo "-- encodings into a blob that the library would abort the process on\n";
 $wand = ppm_wand();
 magicksetimageformat($wand, 'HTML');
 var_dump(magickgetimageblob($wand));
+// the wand's file name does not choose the format of one image's blob: it stays the image's own
 $wand = ppm_wand();
 magicksetfilename($wand, 'page.html');
-var_dump(magickgetimageblob($wand));
+var_dump(substr(magickgetimageblob($wand), 0, 2));
 $wand = ppm_wand();
 magicksetimageformat($wand, 'RGB');
 magicksetinterlacescheme($wand, QL_PartitionInterlace);
@@ -46,8 +47,7 @@ NULL
 -- encodings into a blob that the library would abort the process on
 [256] magickgetimageblob(): images cannot be encoded into a BLOB in the HTML format; write them to a file instead
 NULL
-[256] magickgetimageblob(): images cannot be encoded into a BLOB in the HTML format; write them to a file instead
-NULL
+string(2) "P6"
 [256] magickgetimageblob(): images with the partition interlace scheme cannot be encoded into a BLOB in the RGB format; write them to files instead
 [256] magickechoimageblob(): images with the partition interlace scheme cannot be encoded into a BLOB in the RGB format; write them to files instead
 NULL
