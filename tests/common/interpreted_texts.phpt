@@ -113,7 +113,7 @@ var_dump(magickwriteimage($wand), is_dir('label:@..'));
 $blob = magickgetimageblob($wand);
 var_dump(substr($blob, 1, 3), str_contains($blob, 'SECRET'));
 
-echo "-- pings take the whole name as a path\n";
+echo "-- pings take names as reads do: the text a label would read is a file that passes the policy\n";
 var_dump(magickpingimage(newmagickwand(), "label:@$secret"));
 
 echo "-- properties are kept as given: the library reads no file for them\n";
@@ -234,7 +234,8 @@ NULL
 bool(false)
 string(3) "PNG"
 bool(false)
--- pings take the whole name as a path
+-- pings take names as reads do: the text a label would read is a file that passes the policy
+  [256] magickpingimage(): PHP cannot read DIR/outside/secret.txt; possible php.ini restrictions
 bool(false)
 -- properties are kept as given: the library reads no file for them
 bool(true)
