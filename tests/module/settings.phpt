@@ -50,8 +50,10 @@ $cases = [
 ];
 foreach ($cases as $label => $settings) {
     $found = started($settings);
-    // the library's own thread limit is the machine's; it caps what a setting asks
-    $found = str_replace(",$library_threads,", ',L,', $found);
+    // the library's own thread limit is the machine's; it caps what a setting asks (7 caps it at the
+    // processors it counts, one more than its own limit may be)
+    $cap = host_text('threads a setting is capped at') === 'processors' ? (int) shell_exec('nproc') : $library_threads;
+    $found = str_replace([",$library_threads,", ",$cap,"], ',L,', $found);
     printf("%-36s %s\n", $label, $found);
 }
 ?>
