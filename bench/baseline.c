@@ -2,7 +2,7 @@
  * The limit: the benchmark workloads as plain MagickWand calls, with no binding in between.
  *
  *   baseline version                                 prints the library's version
- *   baseline make BIG.jpg MEDIUM.png SMALL.png      writes the input images
+ *   baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png  writes the input images
  *   baseline WORKLOAD LIMIT COUNT [ARGUMENTS...]     sets the memory limit (bytes), runs the
  *                                                    workload's loop COUNT times and prints
  *                                                    the seconds the loop took
@@ -158,6 +158,45 @@ static void import_loop(long count)
 	}
 }
 
+/* A list built by reading one image at a time, FRAMES times, from the file or from its bytes. */
+static void list_loop(long count)
+{
+	long frames = atol(arguments[1]);
+	for (long i = 0; i < count; i++) {
+		MagickWand *list = NewMagickWand();
+		for (long frame = 0; frame < frames; frame++) {
+			if (MagickReadImage(list, arguments[0]) != MagickTrue) {
+				wand = list;
+				fail("reading a frame");
+			}
+		}
+		sink = (double) MagickGetNumberImages(list);
+		DestroyMagickWand(list);
+	}
+}
+
+static void list_blob_loop(long count)
+{
+	long frames = atol(arguments[1]);
+	size_t length = 0;
+	unsigned char *blob = FileToBlob(arguments[0], ~0UL, &length, AcquireExceptionInfo());
+	if (blob == NULL) {
+		fail("reading the file");
+	}
+	for (long i = 0; i < count; i++) {
+		MagickWand *list = NewMagickWand();
+		for (long frame = 0; frame < frames; frame++) {
+			if (MagickReadImageBlob(list, blob, length) != MagickTrue) {
+				wand = list;
+				fail("reading a frame");
+			}
+		}
+		sink = (double) MagickGetNumberImages(list);
+		DestroyMagickWand(list);
+	}
+	MagickRelinquishMemory(blob);
+}
+
 static void iterate_loop(long count)
 {
 	for (long i = 0; i < count; i++) {
@@ -189,6 +228,8 @@ static const struct {
 	{"export", read_pixels, export_loop},
 	{"import", read_pixels, import_loop},
 	{"iterate", read_input, iterate_loop},
+	{"list", nothing, list_loop},
+	{"listblob", nothing, list_blob_loop},
 };
 
 static double seconds(void)
@@ -216,8 +257,8 @@ static void write_image(const char *name, size_t columns, size_t rows)
 static int usage(void)
 {
 	fprintf(stderr, "usage: baseline version\n"
-	                "       baseline make BIG.jpg MEDIUM.png SMALL.png\n"
-	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate LIMIT COUNT [ARGUMENTS...]\n");
+	                "       baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png\n"
+	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate|list|listblob LIMIT COUNT [ARGUMENTS...]\n");
 	return 2;
 }
 
@@ -231,10 +272,11 @@ int main(int argc, char **argv)
 		printf("%s\n", MagickGetVersion(NULL));
 		return 0;
 	}
-	if (strcmp(argv[1], "make") == 0 && argc == 5) {
+	if (strcmp(argv[1], "make") == 0 && argc == 6) {
 		write_image(argv[2], 3000, 2000);
 		write_image(argv[3], 1000, 1000);
 		write_image(argv[4], 64, 64);
+		write_image(argv[5], 32, 32);
 		MagickWandTerminus();
 		return 0;
 	}

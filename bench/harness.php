@@ -19,6 +19,8 @@
  *   export IMAGE             IMAGE's pixels as a list of "RGB" CharPixel values
  *   import IMAGE             that list imported into IMAGE again
  *   iterate IMAGE            a PixelIterator over IMAGE, row by row, the red of every pixel read
+ *   list IMAGE FRAMES        a new wand, IMAGE read into it FRAMES times, one read a call
+ *   listblob IMAGE FRAMES    the same with IMAGE's bytes read as a blob
  *   loop                     PHP's own loop, with nothing in it
  */
 

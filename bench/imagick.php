@@ -103,6 +103,31 @@ run_side([
 			}
 		};
 	},
+	'list' => function (string $image, string $frames): Closure {
+		return function (int $count) use ($image, $frames): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				for ($frame = 0; $frame < $frames; $frame++) {
+					$imagick->readImage($image);
+				}
+				$imagick->getNumberImages();
+				$imagick->destroy();
+			}
+		};
+	},
+	'listblob' => function (string $image, string $frames): Closure {
+		$blob = file_get_contents($image);
+		return function (int $count) use ($blob, $frames): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				for ($frame = 0; $frame < $frames; $frame++) {
+					$imagick->readImageBlob($blob);
+				}
+				$imagick->getNumberImages();
+				$imagick->destroy();
+			}
+		};
+	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {
 	Imagick::setResourceLimit(Imagick::RESOURCETYPE_MEMORY, $limit);

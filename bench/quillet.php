@@ -103,6 +103,31 @@ run_side([
 			}
 		};
 	},
+	'list' => function (string $image, string $frames): Closure {
+		return function (int $count) use ($image, $frames): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				for ($frame = 0; $frame < $frames; $frame++) {
+					magickreadimage($wand, $image);
+				}
+				magickgetnumberimages($wand);
+				destroymagickwand($wand);
+			}
+		};
+	},
+	'listblob' => function (string $image, string $frames): Closure {
+		$blob = file_get_contents($image);
+		return function (int $count) use ($blob, $frames): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				for ($frame = 0; $frame < $frames; $frame++) {
+					magickreadimageblob($wand, $blob);
+				}
+				magickgetnumberimages($wand);
+				destroymagickwand($wand);
+			}
+		};
+	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {
 	/* start-up has set 8 MiB: only a raise is asked for */

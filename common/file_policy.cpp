@@ -1,12 +1,20 @@
 #include "common/conversions.h"
+#include "common/deprecated.h"
 #include "common/file_policy.h"
 #include "common/tiff_check.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <optional>
 #include <cstring>
 #include <strings.h>
 
 #include "main/fopen_wrappers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -73,7 +81,7 @@ bool suffixes_allowed(const char *path)
  * Decoded says whether that coder may decode the image at hand.
  */
 template <class Describe, class Decoded>
-bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
+bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded, char *settled = nullptr)
 {
 	char *wand_format = MagickGetFormat(wand);
 	bool allowed = wand_format == nullptr || !is_refused_coder(wand_format);
@@ -88,10 +96,92 @@ bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 		ExceptionInfo *exception = AcquireExceptionInfo();
 		describe(info, exception);
 		allowed = !is_refused_coder(info->magick) && decoded(info->magick);
+		if (allowed && settled != nullptr) {
+			CopyMagickString(settled, info->magick, MaxTextExtent);
+		}
 		DestroyExceptionInfo(exception);
 	}
 	DestroyImageInfo(info);
 	return allowed;
+}
+
+/*
+ * SetImageInfo's choice for the info's name, given the first bytes of what the library would read
+ * (at most magic_extent of them) instead of letting it read them itself.
+ */
+void settle_coder(ImageInfo *info, const void *head, size_t count, ExceptionInfo *exception)
+{
+	SetImageInfo(info, 1, exception);
+	deprecated::settle_format_from_magic(info, static_cast<const unsigned char *>(head), std::min(count, deprecated::magic_extent), exception);
+}
+
+/*
+ * The first bytes of a file, read once by the coder check instead of by the library's own choice of
+ * a decoder: the file the library opens for them (the name without a trailing "[...]" suffix when
+ * the whole name is no file), when it is a plain file whose bytes the library reads as they stand
+ * (not gzip or bzip2 data, which it decompresses first). Anything else is left to the library.
+ */
+class FileHead {
+public:
+	explicit FileHead(const char *path)
+	{
+		char name[MaxTextExtent];
+		GetPathComponent(path, CanonicalPath, name);
+		struct stat status;
+		/* a FIFO or a device is left to the library, which treats them apart */
+		if (stat(name, &status) != 0 || !S_ISREG(status.st_mode)) {
+			return;
+		}
+		descriptor_ = open(name, O_RDONLY | O_CLOEXEC);
+		if (descriptor_ < 0) {
+			return;
+		}
+		while (count_ < sizeof bytes_) {
+			ssize_t got = read(descriptor_, bytes_ + count_, sizeof bytes_ - count_);
+			if (got < 0 && errno == EINTR) {
+				continue;
+			}
+			if (got <= 0) {
+				break;
+			}
+			count_ += static_cast<size_t>(got);
+		}
+		bool gzip = count_ >= 3 && bytes_[0] == 0x1F && bytes_[1] == 0x8B && bytes_[2] == 0x08;
+		bool bzip2 = count_ >= 3 && std::memcmp(bytes_, "BZh", 3) == 0;
+		usable_ = !gzip && !bzip2;
+	}
+	~FileHead()
+	{
+		if (descriptor_ >= 0) {
+			close(descriptor_);
+		}
+	}
+	FileHead(const FileHead &) = delete;
+	FileHead &operator=(const FileHead &) = delete;
+
+	bool usable() const { return usable_; }
+	int descriptor() const { return descriptor_; }
+
+	void settle(ImageInfo *info, ExceptionInfo *exception) const { settle_coder(info, bytes_, count_, exception); }
+
+private:
+	unsigned char bytes_[deprecated::magic_extent] = {};
+	size_t count_ = 0;
+	int descriptor_ = -1;
+	bool usable_ = false;
+};
+
+/* A coder the library takes as a name's prefix and then decodes with, without settling it again. */
+bool is_definite_coder(const char *coder)
+{
+	if (coder[0] == '\0' || !is_format_name(coder) || IsMagickConflict(coder) != MagickFalse) {
+		return false;
+	}
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	const MagickInfo *info = GetMagickInfo(coder, exception);
+	bool definite = info != nullptr && GetImageDecoder(info) != nullptr;
+	DestroyExceptionInfo(exception);
+	return definite;
 }
 
 }
@@ -146,22 +236,86 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 
 constexpr char unsafe_tiff[] = "it is a TIFF palette image with extra samples (such as alpha), which the library cannot decode safely";
 
-bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
+namespace {
+
+/* The check of a file read; with own_head, the file's first bytes are read here (see FileHead). */
+bool check_file_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, bool own_head,
+	char *settled, Deferred &errors)
 {
+	std::optional<FileHead> head;
+	if (own_head) {
+		head.emplace(path);
+		own_head = head->usable();
+	}
 	bool safe = true;
-	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
+	char coder[MaxTextExtent] = "";
+	bool allowed = read_coder_allowed(wand, [library_name, &head, own_head](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
-		SetImageInfo(info, 0, exception);
-	}, [path, &safe](const char *coder) {
-		safe = !is_tiff_coder(coder) || !tiff_file_is_unsafe(path);
+		if (own_head) {
+			head->settle(info, exception);
+		} else {
+			SetImageInfo(info, 0, exception);
+		}
+	}, [path, &head, own_head, &safe](const char *coder) {
+		safe = !is_tiff_coder(coder) || !(own_head ? tiff_descriptor_is_unsafe(head->descriptor()) : tiff_file_is_unsafe(path));
 		return safe;
-	});
+	}, coder);
 	if (!safe) {
 		errors.format("%s(): PHP cannot read %s; %s", shown, unsafe_tiff);
 	} else if (!allowed) {
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
+	} else if (own_head && settled != nullptr && is_definite_coder(coder)) {
+		CopyMagickString(settled, coder, MaxTextExtent);
 	}
 	return allowed;
+}
+
+}
+
+bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
+{
+	return check_file_coder(wand, library_name, path, shown, false, nullptr, errors);
+}
+
+bool check_read_coder(MagickWand *wand, const ReadName &target, const char *shown, char (&settled)[MaxTextExtent], Deferred &errors)
+{
+	settled[0] = '\0';
+	const char *path = target.resolved.path;
+	/* a colon in a plain name is read as the library reads it: a prefix would change that */
+	bool own_head = deprecated::knows_magic_step && !target.prefixed() && std::strchr(path, ':') == nullptr;
+	return check_file_coder(wand, target.for_library(), path, shown, own_head, settled, errors);
+}
+
+namespace {
+
+/*
+ * The coder of a blob read by a wand with neither a file name nor a format: the library settles it
+ * by the bytes alone (empty when they match no magic number). False where that is not known to be
+ * its step, or the wand has a name or a format.
+ */
+bool coder_of_bytes(MagickWand *wand, const char *wand_name, const void *blob, size_t length, char (&coder)[MaxTextExtent])
+{
+	if (!deprecated::knows_magic_step || (wand_name != nullptr && wand_name[0] != '\0')) {
+		return false;
+	}
+	char *wand_format = MagickGetFormat(wand);
+	bool unformatted = wand_format == nullptr || wand_format[0] == '\0';
+	if (wand_format != nullptr) {
+		MagickRelinquishMemory(wand_format);
+	}
+	if (!unformatted) {
+		return false;
+	}
+	coder[0] = '\0';
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	const MagicInfo *magic = GetMagicInfo(static_cast<const unsigned char *>(blob), std::min(length, deprecated::magic_extent), exception);
+	if (magic != nullptr && GetMagicName(magic) != nullptr) {
+		CopyMagickString(coder, GetMagicName(magic), MaxTextExtent);
+	}
+	DestroyExceptionInfo(exception);
+	return true;
+}
+
 }
 
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
@@ -169,16 +323,27 @@ bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferre
 	/* the wand's file name takes part: a prefix in it ("mvg:x") chooses the coder as for a file */
 	char *wand_name = MagickGetFilename(wand);
 	bool safe = true;
-	bool allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
-		if (wand_name != nullptr) {
-			CopyMagickString(info->filename, wand_name, MaxTextExtent);
-		}
-		SetImageInfoBlob(info, blob, length);
-		SetImageInfo(info, 0, exception);
-	}, [blob, length, &safe](const char *coder) {
+	auto decoded = [blob, length, &safe](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_blob_is_unsafe(blob, length);
 		return safe;
-	});
+	};
+	char coder[MaxTextExtent];
+	bool allowed;
+	if (coder_of_bytes(wand, wand_name, blob, length, coder)) {
+		allowed = !is_refused_coder(coder) && decoded(coder);
+	} else {
+		allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
+			if (wand_name != nullptr) {
+				CopyMagickString(info->filename, wand_name, MaxTextExtent);
+			}
+			if constexpr (deprecated::knows_magic_step) {
+				settle_coder(info, blob, length, exception);
+			} else {
+				SetImageInfoBlob(info, blob, length);
+				SetImageInfo(info, 0, exception);
+			}
+		}, decoded);
+	}
 	if (wand_name != nullptr) {
 		MagickRelinquishMemory(wand_name);
 	}
