@@ -212,6 +212,129 @@ static void iterate_loop(long count)
 	}
 }
 
+/* The per-call table (bench/calls.php): each shape's call as C makes it. */
+static PixelIterator *iterator;
+static PixelWand *fill;
+
+#define CALL(name, statement) \
+	static void name##_call(long count) \
+	{ \
+		for (long i = 0; i < count; i++) { \
+			statement; \
+		} \
+	}
+
+static void free_text(char *text)
+{
+	MagickRelinquishMemory(text);
+}
+
+static void histogram(void)
+{
+	size_t colours = 0;
+	PixelWand **wands = MagickGetImageHistogram(wand, &colours);
+	DestroyPixelWands(wands, colours);
+}
+
+static void page(void)
+{
+	size_t width, height;
+	ssize_t x, y;
+	MagickGetImagePage(wand, &width, &height, &x, &y);
+	sink = (double) (width + height) + (double) (x + y);
+}
+
+static void quantum_colour(void)
+{
+	PixelPacket packet;
+	PixelGetQuantumColor(pixel, &packet);
+	sink = packet.red;
+}
+
+CALL(count, sink = MagickGetNumberImages(wand))
+CALL(width, sink = MagickGetImageWidth(wand))
+CALL(delay, sink = MagickGetImageDelay(wand))
+CALL(has_next, sink = MagickHasNextImage(wand))
+CALL(format, free_text(MagickGetImageFormat(wand)))
+CALL(page, page())
+CALL(set_delay, MagickSetImageDelay(wand, 10))
+CALL(set_gamma, MagickSetImageGamma(wand, 2.2))
+CALL(set_compression, MagickSetImageCompression(wand, ZipCompression))
+CALL(set_property, MagickSetImageProperty(wand, "comment", "x"))
+CALL(set_background_string, (PixelSetColor(fill, "#ff8000"), MagickSetImageBackgroundColor(wand, fill)))
+CALL(set_background, MagickSetImageBackgroundColor(wand, pixel))
+CALL(negate, MagickNegateImage(wand, MagickFalse))
+CALL(rectangle, DrawRectangle(drawing, 1, 2, 3, 4))
+CALL(font_size, sink = DrawGetFontSize(drawing))
+CALL(set_font_size, DrawSetFontSize(drawing, 12))
+CALL(stroke_width, sink = DrawGetStrokeWidth(drawing))
+CALL(reset_iterator, PixelResetIterator(iterator))
+CALL(red, sink = PixelGetRed(pixel))
+CALL(set_red, PixelSetRed(pixel, 0.5))
+CALL(colour_string, free_text(PixelGetColorAsString(pixel)))
+CALL(quantum_colour, quantum_colour())
+CALL(new_pixel, DestroyPixelWand(NewPixelWand()))
+CALL(histogram, histogram())
+
+static const struct {
+	const char *shape;
+	void (*loop)(long count);
+} calls[] = {
+	{"number of images", count_call},
+	{"image width", width_call},
+	{"image delay", delay_call},
+	{"has next image", has_next_call},
+	{"image format (string)", format_call},
+	{"image page (array)", page_call},
+	{"set image delay (integer)", set_delay_call},
+	{"set image gamma (float)", set_gamma_call},
+	{"set image compression (enumeration)", set_compression_call},
+	{"set image property (strings)", set_property_call},
+	{"set background (colour string)", set_background_string_call},
+	{"set background (PixelWand)", set_background_call},
+	{"negate the image", negate_call},
+	{"draw a rectangle", rectangle_call},
+	{"font size", font_size_call},
+	{"set font size", set_font_size_call},
+	{"stroke width", stroke_width_call},
+	{"reset an iterator", reset_iterator_call},
+	{"red of a PixelWand", red_call},
+	{"set red of a PixelWand", set_red_call},
+	{"colour as a string", colour_string_call},
+	{"quantum colour (array)", quantum_colour_call},
+	{"make a PixelWand", new_pixel_call},
+	{"histogram of 4 colours (PixelWands)", histogram_call},
+};
+
+static void (*call_loop)(long count);
+
+/* arguments: SHAPE IMAGE */
+static void call_setup(void)
+{
+	for (size_t c = 0; c < sizeof calls / sizeof calls[0]; c++) {
+		if (strcmp(calls[c].shape, arguments[0]) == 0) {
+			call_loop = calls[c].loop;
+		}
+	}
+	if (call_loop == NULL) {
+		fail("finding the call shape");
+	}
+	wand = NewMagickWand();
+	if (MagickReadImage(wand, arguments[1]) != MagickTrue) {
+		fail("reading the input");
+	}
+	drawing = NewDrawingWand();
+	pixel = NewPixelWand();
+	fill = NewPixelWand();
+	PixelSetColor(pixel, "#ff8000");
+	iterator = NewPixelIterator(wand);
+}
+
+static void call_call(long count)
+{
+	call_loop(count);
+}
+
 static const struct {
 	const char *name;
 	void (*setup)(void);
@@ -230,6 +353,7 @@ static const struct {
 	{"iterate", read_input, iterate_loop},
 	{"list", nothing, list_loop},
 	{"listblob", nothing, list_blob_loop},
+	{"call", call_setup, call_call},
 };
 
 static double seconds(void)
@@ -258,7 +382,7 @@ static int usage(void)
 {
 	fprintf(stderr, "usage: baseline version\n"
 	                "       baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png\n"
-	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate|list|listblob LIMIT COUNT [ARGUMENTS...]\n");
+	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate|list|listblob|call LIMIT COUNT [ARGUMENTS...]\n");
 	return 2;
 }
 

@@ -21,6 +21,8 @@
  *   iterate IMAGE            a PixelIterator over IMAGE, row by row, the red of every pixel read
  *   list IMAGE FRAMES        a new wand, IMAGE read into it FRAMES times, one read a call
  *   listblob IMAGE FRAMES    the same with IMAGE's bytes read as a blob
+ *   call SHAPE IMAGE         one call of the shape (calls.php) on a wand holding IMAGE, a DrawingWand,
+ *                            a PixelWand or an iterator over IMAGE
  *   loop                     PHP's own loop, with nothing in it
  */
 

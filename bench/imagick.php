@@ -1,6 +1,7 @@
 <?php
 /* The imagick side of the workloads (see harness.php). */
 require __DIR__ . '/harness.php';
+require __DIR__ . '/calls.php';
 
 function read_imagick(string $image): Imagick
 {
@@ -127,6 +128,11 @@ run_side([
 				$imagick->destroy();
 			}
 		};
+	},
+	'call' => function (string $shape, string $image): Closure {
+		$imagick = read_imagick($image);
+		return call_loop($shape, 1, ['wand' => $imagick, 'drawing' => new ImagickDraw(), 'pixel' => new ImagickPixel('#ff8000'),
+			'iterator' => $imagick->getPixelIterator(), 'colour' => '#ff8000']);
 	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {

@@ -29,6 +29,10 @@ const BIG_JPEG = WORK . '/big.jpg';
 const MEDIUM_PNG = WORK . '/medium.png';
 const SMALL_PNG = WORK . '/small.png';
 const THUMBNAIL = WORK . '/thumbnail.jpg';
+const TINY_PNG = WORK . '/tiny.png';
+const FOUR_PPM = WORK . '/four.ppm';
+
+require __DIR__ . '/calls.php';
 
 function sides(): array
 {
@@ -80,7 +84,23 @@ function workloads(): array
 			'count' => 100, 'callgrind' => [1, 2], 'goal' => ['time' => 2.4]],
 		['title' => '5c, a PixelIterator reading every red', 'workload' => 'iterate', 'arguments' => [MEDIUM_PNG],
 			'count' => 10, 'callgrind' => [1, 2], 'goal' => ['time' => 8]],
+		['title' => '7a, a list of 500 reads of a 32x32 PNG file', 'workload' => 'list', 'arguments' => [TINY_PNG, '500'],
+			'count' => 3, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.05]],
+		['title' => '7b, a list of 500 reads of its bytes as a blob', 'workload' => 'listblob', 'arguments' => [TINY_PNG, '500'],
+			'count' => 3, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.05]],
+		...call_rows(),
 	];
+}
+
+/* The per-call table (calls.php): instructions only, each against imagick's. */
+function call_rows(): array
+{
+	$rows = [];
+	foreach (array_keys(CALL_SHAPES) as $shape) {
+		$rows[] = ['title' => "8, $shape", 'workload' => 'call', 'arguments' => [$shape, FOUR_PPM], 'count' => 0,
+			'callgrind' => [10000, 30000], 'goal' => ['call under imagick' => true]];
+	}
+	return $rows;
 }
 
 /* PHP's loop with nothing in it, counted like the workloads. */
@@ -286,10 +306,10 @@ function table_row(array $cells): string
  */
 function instruction_row(array $row, array $counted, array $loops): string
 {
-	if (isset($row['goal']['call']) || isset($row['goal']['call over C'])) {
+	if (isset($row['goal']['call']) || isset($row['goal']['call over C']) || isset($row['goal']['call under imagick'])) {
 		$call = fn (string $name) => $counted[$name] === null ? null : $counted[$name] - ($name === 'C' ? $loops['C'] : $loops['quillet']);
 		$cell = fn (?float $n) => $n === null ? 'pending' : sprintf('%.0f', $n);
-		$goal = $row['goal']['call'] ?? round($call('C') + $row['goal']['call over C']);
+		$goal = $row['goal']['call'] ?? (isset($row['goal']['call over C']) ? round($call('C') + $row['goal']['call over C']) : round($call('imagick')));
 		return table_row([$row['title'], 'instructions per call, beyond the loop', $cell($call('C')), '–', $cell($call('imagick')),
 			$cell($call('quillet')), goal_text($goal, $call('quillet')), '–']);
 	}
@@ -331,7 +351,9 @@ function measure(array $rows): string
 	$empty = sprintf('%.0f', $instructions['loop']['quillet']);
 	$groups = [];
 	foreach ($rows as $key => $row) {
-		$groups[$row['workload']][$key] = $row;
+		if ($row['count'] > 0) {
+			$groups[$row['workload']][$key] = $row;
+		}
 	}
 	$times = [];
 	foreach ($groups as $workload => $group) {
@@ -344,11 +366,24 @@ function measure(array $rows): string
 		. table_row(['The empty loop, left out of the per-call figures', 'instructions per iteration',
 			sprintf('%.0f', $instructions['loop']['C']), '–', $empty, $empty, '', '–']);
 	$thumbnails = [];
+	$ratios = [];
 	foreach ($rows as $key => $row) {
-		$table .= instruction_row($row, $instructions[$key], $instructions['loop']) . time_row_text($row, $times[$key]);
+		$table .= instruction_row($row, $instructions[$key], $instructions['loop']);
+		if ($row['count'] > 0) {
+			$table .= time_row_text($row, $times[$key]);
+		}
+		if ($row['workload'] === 'call' && $instructions[$key]['imagick'] !== null && $instructions[$key]['quillet'] !== null) {
+			$loop = $instructions['loop']['quillet'];
+			$ratios[] = ($instructions[$key]['quillet'] - $loop) / ($instructions[$key]['imagick'] - $loop);
+		}
 		if ($row['workload'] === 'thumbnail') {
 			$thumbnails[] = $times[$key];
 		}
+	}
+	if ($ratios) {
+		$median = median($ratios);
+		$table .= table_row(['8, the per-call table', 'median of quillet against imagick, beyond the loop', '–', '–', '1',
+			sprintf('%.3f', $median), goal_text(0.85, $median), '–']);
 	}
 	return $table . (count($thumbnails) == 2 ? limit_cost_row(...$thumbnails) : '');
 }
@@ -382,7 +417,8 @@ function counts(): string
 {
 	$lines = '';
 	foreach (workloads() as $row) {
-		$lines .= sprintf("- %s: %d iterations a timed run; callgrind at %s\n", $row['title'], $row['count'], implode(' and ', $row['callgrind']));
+		$timed = $row['count'] > 0 ? sprintf('%d iterations a timed run', $row['count']) : 'not timed';
+		$lines .= sprintf("- %s: %s; callgrind at %s\n", $row['title'], $timed, implode(' and ', $row['callgrind']));
 	}
 	return $lines;
 }

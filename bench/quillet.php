@@ -1,6 +1,7 @@
 <?php
 /* The quillet side of the workloads (see harness.php). */
 require __DIR__ . '/harness.php';
+require __DIR__ . '/calls.php';
 
 function read_wand(string $image)
 {
@@ -127,6 +128,13 @@ run_side([
 				destroymagickwand($wand);
 			}
 		};
+	},
+	'call' => function (string $shape, string $image): Closure {
+		$wand = read_wand($image);
+		$pixel = newpixelwand();
+		pixelsetcolor($pixel, '#ff8000');
+		return call_loop($shape, 0, ['wand' => $wand, 'drawing' => newdrawingwand(), 'pixel' => $pixel,
+			'iterator' => newpixeliterator($wand), 'colour' => '#ff8000']);
 	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {

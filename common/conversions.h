@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <strings.h>
 
 namespace quillet {
@@ -235,6 +236,22 @@ private:
 	Wording wording_;
 	bool failed_ = false;
 };
+
+/*
+ * A new array of floats under distinct one-letter keys, in order. The keys are the host's interned
+ * one-letter strings, appended to a table made for them without a lookup or a copy of a key.
+ */
+inline void return_lettered_floats(zval *return_value, std::initializer_list<std::pair<char, double>> values)
+{
+	array_init_size(return_value, static_cast<uint32_t>(values.size()));
+	HashTable *table = Z_ARRVAL_P(return_value);
+	zend_hash_real_init_mixed(table);
+	for (const auto &[letter, value] : values) {
+		zval element;
+		ZVAL_DOUBLE(&element, value);
+		_zend_hash_append(table, ZSTR_CHAR(static_cast<zend_uchar>(letter)), &element);
+	}
+}
 
 /* Copies a library list of texts into a result array and releases the list and its texts. */
 void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording);
