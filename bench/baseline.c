@@ -2,7 +2,8 @@
  * The limit: the benchmark workloads as plain MagickWand calls, with no binding in between.
  *
  *   baseline version                                 prints the library's version
- *   baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png  writes the input images
+ *   baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png ANIMATION.gif MARK.png
+ *                                                    writes the input images
  *   baseline WORKLOAD LIMIT COUNT [ARGUMENTS...]     sets the memory limit (bytes), runs the
  *                                                    workload's loop COUNT times and prints
  *                                                    the seconds the loop took
@@ -212,6 +213,86 @@ static void iterate_loop(long count)
 	}
 }
 
+/* Everyday tasks: arguments INPUT [MARK] OUTPUT, as in bench/harness.php. */
+static MagickWand *read_or_fail(const char *name)
+{
+	MagickWand *task = NewMagickWand();
+	if (MagickReadImage(task, name) != MagickTrue) {
+		wand = task;
+		fail(name);
+	}
+	return task;
+}
+
+static void write_or_fail(MagickWand *task, const char *name)
+{
+	if (MagickWriteImages(task, name, MagickTrue) != MagickTrue) {
+		wand = task;
+		fail(name);
+	}
+	DestroyMagickWand(task);
+}
+
+static void fit_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickThumbnailImage(task, 320, 213);
+		write_or_fail(task, arguments[1]);
+	}
+}
+
+static void cover_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickThumbnailImage(task, 360, 240);
+		MagickCropImage(task, 320, 240, 20, 0);
+		MagickSetImagePage(task, 320, 240, 0, 0);
+		write_or_fail(task, arguments[1]);
+	}
+}
+
+static void frames_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickResetIterator(task);
+		while (MagickNextImage(task) != MagickFalse) {
+			MagickResizeImage(task, 80, 60, LanczosFilter, 1.0);
+		}
+		write_or_fail(task, arguments[1]);
+	}
+}
+
+static void watermark_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickWand *mark = read_or_fail(arguments[1]);
+		MagickCompositeImage(task, mark, OverCompositeOp, 20, 20);
+		DestroyMagickWand(mark);
+		write_or_fail(task, arguments[2]);
+	}
+}
+
+static void jpeg_blob_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		size_t length = 0;
+		MagickSetImageFormat(task, "JPEG");
+		unsigned char *blob = MagickGetImageBlob(task, &length);
+		if (blob == NULL) {
+			wand = task;
+			fail("encoding");
+		}
+		sink = (double) length;
+		MagickRelinquishMemory(blob);
+		DestroyMagickWand(task);
+	}
+}
+
 /* The per-call table (bench/calls.php): each shape's call as C makes it. */
 static PixelIterator *iterator;
 static PixelWand *fill;
@@ -354,6 +435,11 @@ static const struct {
 	{"list", nothing, list_loop},
 	{"listblob", nothing, list_blob_loop},
 	{"call", call_setup, call_call},
+	{"fit", nothing, fit_loop},
+	{"cover", nothing, cover_loop},
+	{"frames", nothing, frames_loop},
+	{"watermark", nothing, watermark_loop},
+	{"jpegblob", nothing, jpeg_blob_loop},
 };
 
 static double seconds(void)
@@ -378,11 +464,40 @@ static void write_image(const char *name, size_t columns, size_t rows)
 	wand = DestroyMagickWand(wand);
 }
 
+/* Twenty frames of gradients, as an animated GIF. */
+static void write_animation(const char *name)
+{
+	wand = NewMagickWand();
+	for (int frame = 0; frame < 20; frame++) {
+		char gradient[64];
+		snprintf(gradient, sizeof gradient, "gradient:#%02x4e89-#f2%02x4e", frame * 12, 255 - frame * 12);
+		if (MagickSetSize(wand, 320, 240) != MagickTrue || MagickReadImage(wand, gradient) != MagickTrue
+			|| MagickSetImageDelay(wand, 10) != MagickTrue) {
+			fail(name);
+		}
+	}
+	if (MagickWriteImages(wand, name, MagickTrue) != MagickTrue) {
+		fail(name);
+	}
+	wand = DestroyMagickWand(wand);
+}
+
+/* A 200x60 watermark at 50 % opacity. */
+static void write_mark(const char *name)
+{
+	wand = NewMagickWand();
+	if (MagickSetSize(wand, 200, 60) != MagickTrue || MagickReadImage(wand, "gradient:white-#808080") != MagickTrue
+		|| MagickSetImageOpacity(wand, 0.5) != MagickTrue || MagickWriteImage(wand, name) != MagickTrue) {
+		fail(name);
+	}
+	wand = DestroyMagickWand(wand);
+}
+
 static int usage(void)
 {
 	fprintf(stderr, "usage: baseline version\n"
-	                "       baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png\n"
-	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate|list|listblob|call LIMIT COUNT [ARGUMENTS...]\n");
+	                "       baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png ANIMATION.gif MARK.png\n"
+	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate|list|listblob|call|fit|cover|frames|watermark|jpegblob LIMIT COUNT [ARGUMENTS...]\n");
 	return 2;
 }
 
@@ -396,11 +511,13 @@ int main(int argc, char **argv)
 		printf("%s\n", MagickGetVersion(NULL));
 		return 0;
 	}
-	if (strcmp(argv[1], "make") == 0 && argc == 6) {
+	if (strcmp(argv[1], "make") == 0 && argc == 8) {
 		write_image(argv[2], 3000, 2000);
 		write_image(argv[3], 1000, 1000);
 		write_image(argv[4], 64, 64);
 		write_image(argv[5], 32, 32);
+		write_animation(argv[6]);
+		write_mark(argv[7]);
 		MagickWandTerminus();
 		return 0;
 	}

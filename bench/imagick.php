@@ -134,6 +134,69 @@ run_side([
 		return call_loop($shape, 1, ['wand' => $imagick, 'drawing' => new ImagickDraw(), 'pixel' => new ImagickPixel('#ff8000'),
 			'iterator' => $imagick->getPixelIterator(), 'colour' => '#ff8000']);
 	},
+	'fit' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$imagick->thumbnailImage(320, 213);
+				$imagick->writeImages($output, true);
+				$imagick->destroy();
+			}
+		};
+	},
+	'cover' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$imagick->thumbnailImage(360, 240);
+				$imagick->cropImage(320, 240, 20, 0);
+				$imagick->setImagePage(320, 240, 0, 0);
+				$imagick->writeImages($output, true);
+				$imagick->destroy();
+			}
+		};
+	},
+	'frames' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$imagick->resetIterator();
+				while ($imagick->nextImage()) {
+					$imagick->resizeImage(80, 60, Imagick::FILTER_LANCZOS, 1.0);
+				}
+				$imagick->writeImages($output, true);
+				$imagick->destroy();
+			}
+		};
+	},
+	'watermark' => function (string $input, string $mark, string $output): Closure {
+		return function (int $count) use ($input, $mark, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$overlay = new Imagick();
+				$overlay->readImage($mark);
+				$imagick->compositeImage($overlay, Imagick::COMPOSITE_OVER, 20, 20);
+				$overlay->destroy();
+				$imagick->writeImages($output, true);
+				$imagick->destroy();
+			}
+		};
+	},
+	'jpegblob' => function (string $input): Closure {
+		return function (int $count) use ($input): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$imagick->setImageFormat('JPEG');
+				$imagick->getImageBlob();
+				$imagick->destroy();
+			}
+		};
+	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {
 	Imagick::setResourceLimit(Imagick::RESOURCETYPE_MEMORY, $limit);

@@ -31,6 +31,10 @@ const SMALL_PNG = WORK . '/small.png';
 const THUMBNAIL = WORK . '/thumbnail.jpg';
 const TINY_PNG = WORK . '/tiny.png';
 const FOUR_PPM = WORK . '/four.ppm';
+const ANIMATION = WORK . '/animation.gif';
+const MARK = WORK . '/mark.png';
+/* The files the tasks write: each callgrind run writes its own copy (the same name with the job's in front). */
+const OUTPUTS = [THUMBNAIL, WORK . '/fit.jpg', WORK . '/cover.jpg', WORK . '/frames.gif', WORK . '/watermark.jpg'];
 
 require __DIR__ . '/calls.php';
 
@@ -88,7 +92,22 @@ function workloads(): array
 			'count' => 3, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.05]],
 		['title' => '7b, a list of 500 reads of its bytes as a blob', 'workload' => 'listblob', 'arguments' => [TINY_PNG, '500'],
 			'count' => 3, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.05]],
+		...task_rows(),
 		...call_rows(),
+	];
+}
+
+/* Everyday tasks of a web site, each against imagick's instructions. */
+function task_rows(): array
+{
+	$task = fn (string $title, string $workload, array $arguments, int $count) => ['title' => "9, $title", 'workload' => $workload,
+		'arguments' => $arguments, 'count' => $count, 'callgrind' => [1, 2], 'goal' => ['instructions against imagick' => 1.0]];
+	return [
+		$task('fit a 3000x2000 JPEG into 320x240', 'fit', [BIG_JPEG, OUTPUTS[1]], 5),
+		$task('crop a 3000x2000 JPEG to fill 320x240', 'cover', [BIG_JPEG, OUTPUTS[2]], 5),
+		$task('resize every frame of a 20-frame GIF', 'frames', [ANIMATION, OUTPUTS[3]], 3),
+		$task('a watermark at 50 % opacity on a 1000x1000 PNG', 'watermark', [MEDIUM_PNG, MARK, OUTPUTS[4]], 5),
+		$task('a 1000x1000 PNG as a JPEG blob', 'jpegblob', [MEDIUM_PNG], 5),
 	];
 }
 
@@ -178,7 +197,8 @@ function count_instructions(array $rows): array
 			foreach ($row['callgrind'] as $i => $count) {
 				$job = "callgrind-$key-$name-$i";
 				/* these runs go side by side: each writes its own thumbnail */
-				$own = ['arguments' => str_replace(THUMBNAIL, WORK . "/$job.jpg", $row['arguments'])] + $row;
+				$own = ['arguments' => array_map(fn ($argument) => in_array($argument, OUTPUTS, true)
+					? dirname($argument) . "/$job-" . basename($argument) : $argument, $row['arguments'])] + $row;
 				$commands[$job] = ['valgrind', '--tool=callgrind', '--dump-instr=no', '--callgrind-out-file=' . WORK . "/$job.callgrind",
 					...side_command($side, $own, $count)];
 			}
@@ -319,6 +339,13 @@ function instruction_row(array $row, array $counted, array $loops): string
 		: ($against ? sprintf('%.4f (%s)', $n / $counted['C'], $plus($n)) : sprintf('%.0f', $n));
 	$goal = $row['goal']['instructions'] ?? null;
 	$measured = $counted['quillet'] === null ? null : ($against ? $counted['quillet'] / $counted['C'] : $counted['quillet']);
+	if (isset($row['goal']['instructions against imagick']) && $counted['imagick'] !== null) {
+		$goal = $row['goal']['instructions against imagick'];
+		$measured = $counted['quillet'] === null ? null : $counted['quillet'] / $counted['imagick'];
+		return table_row([$row['title'], 'instructions against C (quillet against imagick)', '1 (' . si_text($counted['C'], '') . ' per iteration)', '–',
+			$cell($counted['imagick']), $cell($counted['quillet']) . ($measured === null ? '' : sprintf('; %.4f of imagick', $measured)),
+			goal_text($goal, $measured), '–']);
+	}
 	return table_row([$row['title'], $against ? 'instructions against C' : 'instructions per iteration',
 		$against ? '1 (' . si_text($counted['C'], '') . ' per iteration)' : $cell($counted['C']), '–',
 		$cell($counted['imagick']), $cell($counted['quillet']), goal_text($goal, $measured), '–']);

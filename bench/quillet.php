@@ -136,6 +136,71 @@ run_side([
 		return call_loop($shape, 0, ['wand' => $wand, 'drawing' => newdrawingwand(), 'pixel' => $pixel,
 			'iterator' => newpixeliterator($wand), 'colour' => '#ff8000']);
 	},
+	'fit' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				magickreadimage($wand, $input);
+				magickthumbnailimage($wand, 320, 213);
+				magickwriteimages($wand, $output, true);
+				destroymagickwand($wand);
+			}
+		};
+	},
+	'cover' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				magickreadimage($wand, $input);
+				magickthumbnailimage($wand, 360, 240);
+				magickcropimage($wand, 320, 240, 20, 0);
+				magicksetimagepage($wand, 320, 240, 0, 0);
+				magickwriteimages($wand, $output, true);
+				destroymagickwand($wand);
+			}
+		};
+	},
+	'frames' => function (string $input, string $output): Closure {
+		return function (int $count) use ($input, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				magickreadimage($wand, $input);
+				magickresetiterator($wand);
+				while (magicknextimage($wand)) {
+					magickresizeimage($wand, 80, 60, QL_LanczosFilter, 1.0);
+				}
+				magickwriteimages($wand, $output, true);
+				destroymagickwand($wand);
+			}
+		};
+	},
+	'watermark' => function (string $input, string $mark, string $output): Closure {
+		return function (int $count) use ($input, $mark, $output): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				magickreadimage($wand, $input);
+				$overlay = newmagickwand();
+				magickreadimage($overlay, $mark);
+				magickcompositeimage($wand, $overlay, QL_OverCompositeOp, 20, 20);
+				destroymagickwand($overlay);
+				magickwriteimages($wand, $output, true);
+				destroymagickwand($wand);
+			}
+		};
+	},
+	'jpegblob' => function (string $input): Closure {
+		return function (int $count) use ($input): void {
+			for ($i = 0; $i < $count; $i++) {
+				$wand = newmagickwand();
+				magickreadimage($wand, $input);
+				/* a read sets the wand's format too, which the encoding takes first */
+				magicksetformat($wand, 'JPEG');
+				magicksetimageformat($wand, 'JPEG');
+				magickgetimageblob($wand);
+				destroymagickwand($wand);
+			}
+		};
+	},
 	'loop' => fn () => empty_loop(),
 ], function (int $limit): void {
 	/* start-up has set 8 MiB: only a raise is asked for */

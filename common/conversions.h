@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <strings.h>
 
 namespace quillet {
@@ -241,15 +240,16 @@ private:
  * A new array of floats under distinct one-letter keys, in order. The keys are the host's interned
  * one-letter strings, appended to a table made for them without a lookup or a copy of a key.
  */
-inline void return_lettered_floats(zval *return_value, std::initializer_list<std::pair<char, double>> values)
+template <size_t N>
+inline void return_lettered_floats(zval *return_value, const char (&letters)[N + 1], const double (&values)[N])
 {
-	array_init_size(return_value, static_cast<uint32_t>(values.size()));
+	array_init_size(return_value, N);
 	HashTable *table = Z_ARRVAL_P(return_value);
 	zend_hash_real_init_mixed(table);
-	for (const auto &[letter, value] : values) {
+	for (size_t at = 0; at < N; at++) {
 		zval element;
-		ZVAL_DOUBLE(&element, value);
-		_zend_hash_append(table, ZSTR_CHAR(static_cast<zend_uchar>(letter)), &element);
+		ZVAL_DOUBLE(&element, values[at]);
+		_zend_hash_append(table, ZSTR_CHAR(static_cast<zend_uchar>(letters[at])), &element);
 	}
 }
 

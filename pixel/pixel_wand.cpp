@@ -131,8 +131,8 @@ void pixelgetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	PixelPacket packet{};
 	PixelGetQuantumColor(arguments.primary(), &packet);
-	return_lettered_floats(return_value, {{'r', static_cast<double>(packet.red)}, {'g', static_cast<double>(packet.green)},
-		{'b', static_cast<double>(packet.blue)}, {'o', static_cast<double>(packet.opacity)}});
+	return_lettered_floats<4>(return_value, "rgbo", {static_cast<double>(packet.red), static_cast<double>(packet.green),
+		static_cast<double>(packet.blue), static_cast<double>(packet.opacity)});
 }
 
 void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
