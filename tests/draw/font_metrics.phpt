@@ -36,7 +36,10 @@ var_dump(magickqueryfontmetrics($wand, $drawing, 'Hello') == $metrics);
 echo magickgetnumberimages($wand), ' ', magickgetimageindex($wand), ' ', magickgetimagewidth($wand), "\n";
 
 echo "-- failures and refusals\n";
-var_dump(magickgetstringwidth($empty, newdrawingwand(), 'Hello'), magickgetexceptionstring($empty) !== '', magickgetnumberimages($empty));
+// a font file that is no font: the query fails whatever fonts the machine has
+$no_font = newdrawingwand();
+drawsetfont($no_font, __FILE__);
+var_dump(magickgetstringwidth($empty, $no_font, 'Hello'), magickgetexceptionstring($empty) !== '', magickgetnumberimages($empty));
 magickgetstringwidth($drawing, $empty, '');
 magickqueryfontmetrics($drawing, $drawing, 'x');
 magickgetcharwidth($empty, $empty, 'x');
