@@ -1,14 +1,21 @@
 #include "common/conversions.h"
+#include "common/deprecated.h"
 #include "common/expressions.h"
 #include "common/file_policy.h"
 #include "common/tiff_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 #include "main/fopen_wrappers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -99,7 +106,7 @@ bool suffixes_allowed(const char *path)
  * wand), as it does itself; Decoded says whether that coder may decode the image at hand.
  */
 template <class Describe, class Decoded>
-bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
+bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded, char *settled = nullptr)
 {
 	char *wand_format = wand != nullptr ? MagickGetFormat(wand) : nullptr;
 	bool allowed = wand_format == nullptr || !is_refused_coder(wand_format);
@@ -114,11 +121,94 @@ bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 		ExceptionInfo *exception = AcquireExceptionInfo();
 		describe(info, exception);
 		allowed = !is_refused_coder(info->magick) && decoded(info->magick);
+		if (allowed && settled != nullptr) {
+			CopyMagickString(settled, info->magick, MaxTextExtent);
+		}
 		DestroyExceptionInfo(exception);
 	}
 	DestroyImageInfo(info);
 	return allowed;
 }
+
+/*
+ * SetImageInfo's choice for the info's name, given the first bytes of what the library would read
+ * (at most magic_extent of them) instead of letting it read them itself.
+ */
+void settle_coder(ImageInfo *info, const void *head, size_t count, ExceptionInfo *exception)
+{
+	SetImageInfo(info, 1, exception);
+	deprecated::settle_format_from_magic(info, static_cast<const unsigned char *>(head), std::min(count, deprecated::magic_extent), exception);
+}
+
+/*
+ * The first bytes of a file, read once by the coder check instead of by the library's own choice of
+ * a decoder: the file the library opens for them (the name without a trailing "[...]" suffix when
+ * the whole name is no file), when it is a plain file whose bytes the library reads as they stand
+ * (not gzip or bzip2 data, which it decompresses first). Anything else is left to the library.
+ */
+class FileHead {
+public:
+	explicit FileHead(const char *path)
+	{
+		char name[MaxTextExtent];
+		GetPathComponent(path, CanonicalPath, name);
+		struct stat status;
+		/* a FIFO or a device is left to the library, which treats them apart */
+		if (stat(name, &status) != 0 || !S_ISREG(status.st_mode)) {
+			return;
+		}
+		descriptor_ = open(name, O_RDONLY | O_CLOEXEC);
+		if (descriptor_ < 0) {
+			return;
+		}
+		while (count_ < sizeof bytes_) {
+			ssize_t got = read(descriptor_, bytes_ + count_, sizeof bytes_ - count_);
+			if (got < 0 && errno == EINTR) {
+				continue;
+			}
+			if (got <= 0) {
+				break;
+			}
+			count_ += static_cast<size_t>(got);
+		}
+		bool gzip = count_ >= 3 && bytes_[0] == 0x1F && bytes_[1] == 0x8B && bytes_[2] == 0x08;
+		bool bzip2 = count_ >= 3 && std::memcmp(bytes_, "BZh", 3) == 0;
+		usable_ = !gzip && !bzip2;
+	}
+	~FileHead()
+	{
+		if (descriptor_ >= 0) {
+			close(descriptor_);
+		}
+	}
+	FileHead(const FileHead &) = delete;
+	FileHead &operator=(const FileHead &) = delete;
+
+	bool usable() const { return usable_; }
+	int descriptor() const { return descriptor_; }
+
+	void settle(ImageInfo *info, ExceptionInfo *exception) const { settle_coder(info, bytes_, count_, exception); }
+
+private:
+	unsigned char bytes_[deprecated::magic_extent] = {};
+	size_t count_ = 0;
+	int descriptor_ = -1;
+	bool usable_ = false;
+};
+
+/* A coder the library takes as a name's prefix and then decodes with, without settling it again. */
+bool is_definite_coder(const char *coder)
+{
+	if (coder[0] == '\0' || !is_format_name(coder) || IsMagickConflict(coder) != MagickFalse) {
+		return false;
+	}
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	const MagickInfo *info = GetMagickInfo(coder, exception);
+	bool definite = info != nullptr && GetImageDecoder(info) != nullptr;
+	DestroyExceptionInfo(exception);
+	return definite;
+}
+
 
 }
 
@@ -255,22 +345,66 @@ void refuse_coder(Deferred &errors, const char *shown, bool safe, bool nesting)
 	}
 }
 
-/* The coder of a file read: the TIFF test reads the file; nested reads also pass nested_coder_allowed. */
-bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *path, const char *shown, bool nested, Deferred &errors)
+/*
+ * The coder of a file read: the TIFF test reads the file; nested reads also pass nested_coder_allowed.
+ * With own_head the file's first bytes are read here (see FileHead), and settled names the coder.
+ */
+bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *path, const char *shown, bool nested,
+	Deferred &errors, bool own_head = false, char *settled = nullptr)
 {
+	std::optional<FileHead> head;
+	if (own_head) {
+		head.emplace(path);
+		own_head = head->usable();
+	}
 	bool safe = true;
 	bool nesting = false;
-	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
+	char coder[MaxTextExtent] = "";
+	bool allowed = read_coder_allowed(wand, [library_name, &head, own_head](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
-		SetImageInfo(info, 0, exception);
-	}, [path, nested, &safe, &nesting](const char *coder) {
-		safe = !is_tiff_coder(coder) || !tiff_file_is_unsafe(path);
+		if (own_head) {
+			head->settle(info, exception);
+		} else {
+			SetImageInfo(info, 0, exception);
+		}
+	}, [path, nested, &head, own_head, &safe, &nesting](const char *coder) {
+		safe = !is_tiff_coder(coder) || !(own_head ? tiff_descriptor_is_unsafe(head->descriptor()) : tiff_file_is_unsafe(path));
 		return safe && (!nested || nested_coder_allowed(coder, nesting));
-	});
+	}, coder);
 	if (!allowed) {
 		refuse_coder(errors, shown, safe, nesting);
+	} else if (own_head && settled != nullptr && is_definite_coder(coder)) {
+		CopyMagickString(settled, coder, MaxTextExtent);
 	}
 	return allowed;
+}
+
+/*
+ * The coder of a blob read by a wand with neither a file name nor a format: the library settles it
+ * by the bytes alone (empty when they match no magic number). False where that is not known to be
+ * its step, or the wand has a name or a format.
+ */
+bool coder_of_bytes(MagickWand *wand, const char *wand_name, const void *blob, size_t length, char (&coder)[MaxTextExtent])
+{
+	if (!deprecated::knows_magic_step || (wand_name != nullptr && wand_name[0] != '\0')) {
+		return false;
+	}
+	char *wand_format = wand != nullptr ? MagickGetFormat(wand) : nullptr;
+	bool unformatted = wand_format == nullptr || wand_format[0] == '\0';
+	if (wand_format != nullptr) {
+		MagickRelinquishMemory(wand_format);
+	}
+	if (!unformatted) {
+		return false;
+	}
+	coder[0] = '\0';
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	const MagicInfo *magic = GetMagicInfo(static_cast<const unsigned char *>(blob), std::min(length, deprecated::magic_extent), exception);
+	if (magic != nullptr && GetMagicName(magic) != nullptr) {
+		CopyMagickString(coder, GetMagicName(magic), MaxTextExtent);
+	}
+	DestroyExceptionInfo(exception);
+	return true;
 }
 
 /* The coder of a blob read; a prefix in the wand's file name ("mvg:x") chooses the coder as for a file. */
@@ -279,16 +413,27 @@ bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const
 	char *wand_name = wand != nullptr ? MagickGetFilename(wand) : nullptr;
 	bool safe = true;
 	bool nesting = false;
-	bool allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
-		if (wand_name != nullptr) {
-			CopyMagickString(info->filename, wand_name, MaxTextExtent);
-		}
-		SetImageInfoBlob(info, blob, length);
-		SetImageInfo(info, 0, exception);
-	}, [blob, length, nested, &safe, &nesting](const char *coder) {
+	auto decoded = [blob, length, nested, &safe, &nesting](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_blob_is_unsafe(blob, length);
 		return safe && (!nested || nested_coder_allowed(coder, nesting));
-	});
+	};
+	char coder[MaxTextExtent];
+	bool allowed;
+	if (coder_of_bytes(wand, wand_name, blob, length, coder)) {
+		allowed = !is_refused_coder(coder) && decoded(coder);
+	} else {
+		allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
+			if (wand_name != nullptr) {
+				CopyMagickString(info->filename, wand_name, MaxTextExtent);
+			}
+			if constexpr (deprecated::knows_magic_step) {
+				settle_coder(info, blob, length, exception);
+			} else {
+				SetImageInfoBlob(info, blob, length);
+				SetImageInfo(info, 0, exception);
+			}
+		}, decoded);
+	}
 	if (wand_name != nullptr) {
 		MagickRelinquishMemory(wand_name);
 	}
@@ -365,6 +510,15 @@ void set_checked_option(zval *return_value, MagickWand *wand, const char *key, c
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
 {
 	return file_coder_allowed(wand, library_name, path, shown, false, errors);
+}
+
+bool check_read_coder(MagickWand *wand, const ReadName &target, const char *shown, char (&settled)[MaxTextExtent], Deferred &errors)
+{
+	settled[0] = '\0';
+	const char *path = target.resolved.path;
+	/* a colon in a plain name is read as the library reads it: a prefix would change that */
+	bool own_head = deprecated::knows_magic_step && !target.prefixed() && std::strchr(path, ':') == nullptr;
+	return file_coder_allowed(wand, target.for_library(), path, shown, false, errors, own_head, settled);
 }
 
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)

@@ -87,12 +87,15 @@ void set_checked_option(zval *return_value, MagickWand *wand, const char *key, c
  * The coder the library will decode with, decided as the library decides it: from the prefix, the
  * file's extension or first bytes, or the wand's format; for a blob, the wand's format or the bytes.
  * Coders that do what no check of a name can see (run scripts, read the files a file names, start
- * programs, reach the network) are refused; shown names the read in the message.
+ * programs, reach the network) are refused; shown names the read in the message. When the check read
+ * the file's first bytes itself, settled names the coder it settled on, for the read to hand the
+ * library as a prefix (so that the file is opened once for them); else it is empty.
  */
 /* Whether a coder is one of those that are never used for reading (listed in file_policy.cpp). */
 bool is_refused_coder(const char *coder);
 
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
+bool check_read_coder(MagickWand *wand, const ReadName &target, const char *shown, char (&settled)[MaxTextExtent], Deferred &errors);
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
 
 /*

@@ -131,10 +131,8 @@ void pixelgetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	PixelPacket packet{};
 	PixelGetQuantumColor(arguments.primary(), &packet);
-	ResultArray result(return_value, ResultArray::Wording::return_array);
-	result.add("r", static_cast<double>(packet.red)) && result.add("g", static_cast<double>(packet.green))
-		&& result.add("b", static_cast<double>(packet.blue)) && result.add("o", static_cast<double>(packet.opacity));
-	result.finish();
+	return_lettered_floats<4>(return_value, "rgbo", {static_cast<double>(packet.red), static_cast<double>(packet.green),
+		static_cast<double>(packet.blue), static_cast<double>(packet.opacity)});
 }
 
 void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)

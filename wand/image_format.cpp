@@ -22,9 +22,14 @@ bool encodable(const char *format)
 
 BlobFormat::BlobFormat(MagickWand *wand, const Image *image)
 {
-	ImageInfo *info = AcquireImageInfo();
 	LibraryText wand_format(MagickGetFormat(wand));
 	LibraryText wand_name(MagickGetFilename(wand));
+	/* without a file name there is no prefix or extension to settle: the wand's format stands as it is */
+	if (wand_name.empty()) {
+		CopyMagickString(name, !wand_format.empty() || image == nullptr ? wand_format.shown() : image->magick, MaxTextExtent);
+		return;
+	}
+	ImageInfo *info = AcquireImageInfo();
 	CopyMagickString(info->magick, wand_format.shown(), MaxTextExtent);
 	CopyMagickString(info->filename, wand_name.shown(), MaxTextExtent);
 	ExceptionInfo *exception = AcquireExceptionInfo();
