@@ -3,6 +3,7 @@
 #include "common/file_policy.h"
 #include "module/constants.h"
 #include "module/enumerations.h"
+#include "module/limits.h"
 #include "module/registry.h"
 #include "module/resources.h"
 
@@ -45,6 +46,20 @@ void keep_start_limits()
 		}
 	}
 }
+
+}
+
+MagickSizeType start_limit(ResourceType type)
+{
+	for (const StartLimit &start : start_limits) {
+		if (start.type == type) {
+			return start.limit;
+		}
+	}
+	return MagickGetResourceLimit(type);
+}
+
+namespace {
 
 /* Labels and values of the information table are cut at 2055 characters. */
 constexpr size_t info_buffer_size = 2056;
@@ -112,20 +127,38 @@ static PHP_GINIT_FUNCTION(quillet)
 	std::memset(quillet_globals, 0, sizeof *quillet_globals);
 }
 
+/* A thread's spares end with it; once the library has ended (module shutdown), it takes none back. */
+static PHP_GSHUTDOWN_FUNCTION(quillet)
+{
+	if (IsMagickWandInstantiated() == MagickTrue) {
+		destroy_spare_colours(quillet_globals);
+	}
+}
+
 static PHP_RINIT_FUNCTION(quillet)
 {
 	reclaim_spare_colours();
+#ifndef ZTS
+	// one request at a time: each starts from the start limits. A threaded host cannot do this (it
+	// would undo a limit a script of another thread set mid-request): its requests undo their own
 	for (const StartLimit &start : start_limits) {
 		if (MagickGetResourceLimit(start.type) != start.limit) {
 			MagickSetResourceLimit(start.type, start.limit);
 		}
 	}
+#endif
+	return SUCCESS;
+}
+
+static PHP_RSHUTDOWN_FUNCTION(quillet)
+{
+	restore_request_limits();
 	return SUCCESS;
 }
 
 static PHP_MSHUTDOWN_FUNCTION(quillet)
 {
-	destroy_spare_colours();
+	destroy_spare_colours(ZEND_MODULE_GLOBALS_BULK(quillet));
 	MagickWandTerminus();
 	return SUCCESS;
 }
@@ -153,12 +186,12 @@ zend_module_entry quillet_module_entry = {
 	PHP_MINIT(quillet),
 	PHP_MSHUTDOWN(quillet),
 	PHP_RINIT(quillet),
-	nullptr,
+	PHP_RSHUTDOWN(quillet),
 	PHP_MINFO(quillet),
 	PHP_QUILLET_VERSION,
 	PHP_MODULE_GLOBALS(quillet),
 	PHP_GINIT(quillet),
-	nullptr,
+	PHP_GSHUTDOWN(quillet),
 	nullptr,
 	STANDARD_MODULE_PROPERTIES_EX,
 };
