@@ -17,6 +17,7 @@ constexpr char further_arguments[] = "further_arguments";
 
 zend_function_entry relaxed(zend_function_entry entry)
 {
+	bool variadic_already = entry.num_args > 0 && ZEND_ARG_IS_VARIADIC(&entry.arg_info[entry.num_args]);
 	auto *info = new zend_internal_arg_info[entry.num_args + 2];
 	info[0] = entry.arg_info[0];
 	info[0].name = nullptr; // the count of required parameters
@@ -25,10 +26,15 @@ zend_function_entry relaxed(zend_function_entry entry)
 		info[at] = entry.arg_info[at];
 		info[at].type = untyped;
 	}
-	zend_type variadic = ZEND_TYPE_INIT_NONE(_ZEND_ARG_INFO_FLAGS(0, 1, 0));
-	info[entry.num_args + 1] = {further_arguments, variadic, nullptr};
+	if (variadic_already) {
+		info[entry.num_args].type = entry.arg_info[entry.num_args].type;
+		ZEND_TYPE_FULL_MASK(info[entry.num_args].type) &= ~_ZEND_TYPE_MASK;
+	} else {
+		zend_type variadic = ZEND_TYPE_INIT_NONE(_ZEND_ARG_INFO_FLAGS(0, 1, 0));
+		info[entry.num_args + 1] = {further_arguments, variadic, nullptr};
+		entry.num_args++;
+	}
 	entry.arg_info = info;
-	entry.num_args++;
 	return entry;
 }
 #else
