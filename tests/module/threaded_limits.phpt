@@ -11,8 +11,7 @@ require __DIR__ . '/../quillet.inc';
 require __DIR__ . '/threaded.inc';
 $start = magickgetresourcelimit(QL_DiskResource);
 $set = intdiv($start, 2) + 1;
-$dir = scratch_dir();
-[$summary, $reports] = harness_run($dir, __DIR__ . '/threaded/limits.php', 2, 3, [$dir, (string) $set]);
+[$summary, $reports] = harness_run(scratch_dir(), __DIR__ . '/threaded/limits.php', 2, 3, ['{run}', (string) $set]);
 echo strtr($summary, [(string) $start => 'START', (string) $set => 'SET']);
 echo $reports ? implode("\n", $reports) : 'nothing reported', "\n";
 ?>

@@ -1,16 +1,16 @@
 <?php
 /*
  * Two threads of the threaded host (harness.cpp), three requests each, in step through marker files
- * in the folder given: thread 0 sets the disk limit mid-request and looks at it again after a new
+ * whose names start with the prefix given: thread 0 sets the disk limit mid-request and looks at it again after a new
  * request has started on thread 1; its next request finds the limit back where start-up left it.
  */
-[, $thread, $request, $dir, $set] = $argv;
-$mark = fn (string $name) => touch("$dir/$name");
-$wait = function (string $name) use ($dir) {
-    for ($waited = 0; $waited < 2000 && !file_exists("$dir/$name"); $waited++) {
+[, $thread, $request, $prefix, $set] = $argv;
+$mark = fn (string $name) => touch("$prefix$name");
+$wait = function (string $name) use ($prefix) {
+    for ($waited = 0; $waited < 2000 && !file_exists("$prefix$name"); $waited++) {
         usleep(5000);
     }
-    return file_exists("$dir/$name") ? '' : " (no $name mark)";
+    return file_exists("$prefix$name") ? '' : " (no $name mark)";
 };
 $disk = fn () => magickgetresourcelimit(QL_DiskResource);
 switch ("$thread $request") {
