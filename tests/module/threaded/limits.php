@@ -1,10 +1,11 @@
 <?php
 /*
  * Two threads of the threaded host (harness.cpp), three requests each, in step through marker files
- * whose names start with the prefix given: thread 0 sets the disk limit mid-request and looks at it again after a new
- * request has started on thread 1; its next request finds the limit back where start-up left it.
+ * whose names start with the prefix given. Thread 0 sets the disk limit mid-request and looks at it
+ * again after a request has started on thread 1; thread 1 then sets another value, which holds when
+ * thread 0's request ends, and is undone when thread 1's own request ends.
  */
-[, $thread, $request, $prefix, $set] = $argv;
+[, $thread, $request, $prefix, $set, $set_again] = $argv;
 $mark = fn (string $name) => touch("$prefix$name");
 $wait = function (string $name) use ($prefix) {
     for ($waited = 0; $waited < 2000 && !file_exists("$prefix$name"); $waited++) {
@@ -21,6 +22,7 @@ switch ("$thread $request") {
         $waited = $wait('started');
         echo "thread 0: found $found, set ", $disk(), " and kept it while thread 1 started a request", $waited, "\n";
         $mark('seen');
+        echo $wait('set again');
         break;
     case '0 1':
         echo "thread 0, next request: finds ", $disk(), "\n";
@@ -31,11 +33,14 @@ switch ("$thread $request") {
         break;
     case '1 1':
         $mark('started');
-        echo "thread 1, next request: started", $wait('seen'), "\n";
+        $waited = $wait('seen');
+        magicksetresourcelimit(QL_DiskResource, (int) $set_again);
+        $mark('set again');
+        $waited .= $wait('restored');
+        echo "thread 1, next request: set ", $disk(), ", still there after thread 0's request ended", $waited, "\n";
         break;
     case '1 2':
-        $waited = $wait('restored');
-        echo "thread 1, last request: finds ", $disk(), $waited, "\n";
+        echo "thread 1, last request: finds ", $disk(), "\n";
         break;
     default:
         echo "thread $thread, request $request\n";
