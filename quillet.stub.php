@@ -438,7 +438,8 @@ const QL_UndefinedResource = 0,
     QL_DiskResource = 2,
     QL_FileResource = 3,
     QL_MapResource = 4,
-    QL_MemoryResource = 5;
+    QL_MemoryResource = 5,
+    QL_ThreadResource = 6;
 
 /**
  * StorageType

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8dce79360d425e6f01992ba1df6db5eb65d406b7 */
+ * Stub hash: 27c5a1aaf865ab85f3981bf110dfd6e4d572b0a9 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)

@@ -35,7 +35,8 @@ function sides(): array
 	$php = [PHP_BINARY, '-n', '-d'];
 	return [
 		'C' => [WORK . '/baseline'],
-		'imagick' => [...$php, 'extension=imagick.so', __DIR__ . '/imagick.php'],
+		// imagick's own one thread would hide the environment's count, which every other side follows
+		'imagick' => [...$php, 'extension=imagick.so', '-d', 'imagick.set_single_thread=0', __DIR__ . '/imagick.php'],
 		'quillet' => [...$php, 'extension=' . realpath(ROOT . '/modules/quillet.so'), __DIR__ . '/quillet.php'],
 	];
 }
@@ -70,6 +71,9 @@ function workloads(): array
 			'convert' => convert(DEFAULT_LIMIT, ...$thumbnail)],
 		['title' => '3, thumbnail, 256 MiB limit', 'workload' => 'thumbnail', 'arguments' => [BIG_JPEG, THUMBNAIL],
 			'limit' => RAISED_LIMIT, 'count' => 5, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
+			'convert' => convert(RAISED_LIMIT, ...$thumbnail)],
+		['title' => "3, thumbnail, 256 MiB limit, the library's threads", 'workload' => 'thumbnail', 'arguments' => [BIG_JPEG, THUMBNAIL],
+			'limit' => RAISED_LIMIT, 'threads' => 'library', 'count' => 5, 'callgrind' => [1, 2],
 			'convert' => convert(RAISED_LIMIT, ...$thumbnail)],
 		['title' => '4, 1000x1000 PNG to a blob', 'workload' => 'blob', 'arguments' => [MEDIUM_PNG],
 			'count' => 6, 'callgrind' => [1, 2], 'goal' => ['time' => 1.02],
@@ -145,6 +149,12 @@ function side_command(array $side, array $row, int $count): array
 	return [...$side, $row['workload'], (string) ($row['limit'] ?? DEFAULT_LIMIT), (string) $count, ...$row['arguments']];
 }
 
+/* What a row's commands run under: one thread (bench/run's environment), or the library's own count, one a core. */
+function environment(array $row): array
+{
+	return ($row['threads'] ?? null) === 'library' ? ['env', '-u', 'MAGICK_THREAD_LIMIT'] : [];
+}
+
 /* Instructions per iteration of each [row key][side]: null for a pending side. */
 function count_instructions(array $rows): array
 {
@@ -159,7 +169,7 @@ function count_instructions(array $rows): array
 				$job = "callgrind-$key-$name-$i";
 				/* these runs go side by side: each writes its own thumbnail */
 				$own = ['arguments' => str_replace(THUMBNAIL, WORK . "/$job.jpg", $row['arguments'])] + $row;
-				$commands[$job] = ['valgrind', '--tool=callgrind', '--dump-instr=no', '--callgrind-out-file=' . WORK . "/$job.callgrind",
+				$commands[$job] = [...environment($row), 'valgrind', '--tool=callgrind', '--dump-instr=no', '--callgrind-out-file=' . WORK . "/$job.callgrind",
 					...side_command($side, $own, $count)];
 			}
 		}
@@ -189,7 +199,7 @@ function count_instructions(array $rows): array
 /* Seconds of one timed run of a side; null when it is pending. */
 function time_side(array $side, array $row): ?float
 {
-	$output = run(side_command($side, $row, $row['count']));
+	$output = run([...environment($row), ...side_command($side, $row, $row['count'])]);
 	return $output === null ? null : (float) $output;
 }
 
@@ -198,7 +208,7 @@ function time_convert(array $row): float
 {
 	$start = hrtime(true);
 	for ($i = 0; $i < $row['count']; $i++) {
-		run($row['convert']);
+		run([...environment($row), ...$row['convert']]);
 	}
 	return (hrtime(true) - $start) / 1e9;
 }
@@ -324,6 +334,17 @@ function limit_cost_row(array $default, array $raised): string
 		$cells['imagick'], $cells['quillet'], '', $cells['convert']]);
 }
 
+/* Each side's time at one thread against its time at the library's threads, in the same rounds. */
+function thread_cost_row(array $one, array $library): string
+{
+	$cells = [];
+	foreach (['C', 'C again', 'imagick', 'quillet', 'convert'] as $name) {
+		$cells[$name] = ratio_text(paired($one[$name], $library[$name]));
+	}
+	return table_row(["3, one thread against the library's", "time at one thread against the library's threads, 256 MiB",
+		$cells['C'], $cells['C again'], $cells['imagick'], $cells['quillet'], '', $cells['convert']]);
+}
+
 /* The table: rows of the same workload are timed in the same rounds. */
 function measure(array $rows): string
 {
@@ -347,10 +368,14 @@ function measure(array $rows): string
 	foreach ($rows as $key => $row) {
 		$table .= instruction_row($row, $instructions[$key], $instructions['loop']) . time_row_text($row, $times[$key]);
 		if ($row['workload'] === 'thumbnail') {
-			$thumbnails[] = $times[$key];
+			$thumbnails[$row['limit'] . ' ' . ($row['threads'] ?? 'one')] = $times[$key];
 		}
 	}
-	return $table . (count($thumbnails) == 2 ? limit_cost_row(...$thumbnails) : '');
+	$raised = $thumbnails[RAISED_LIMIT . ' one'] ?? null;
+	$limited = $thumbnails[DEFAULT_LIMIT . ' one'] ?? null;
+	$threaded = $thumbnails[RAISED_LIMIT . ' library'] ?? null;
+	return $table . ($limited && $raised ? limit_cost_row($limited, $raised) : '')
+		. ($raised && $threaded ? thread_cost_row($raised, $threaded) : '');
 }
 
 function machine(): string
@@ -366,7 +391,7 @@ function machine(): string
 		'memory' => sprintf('%.1f GiB', $memory[1] / 1048576),
 		'kernel' => php_uname('s') . ' ' . php_uname('r'),
 		'PHP' => PHP_VERSION . ' CLI, without opcache (`php -n`)',
-		'ImageMagick' => "$library, one thread on every side (`MAGICK_THREAD_LIMIT=1`)",
+		'ImageMagick' => "$library, one thread on every side (`MAGICK_THREAD_LIMIT=1`) but in the row of the library's threads",
 		'imagick' => $imagick,
 		'quillet' => "commit $commit",
 		'date' => gmdate('Y-m-d H:i') . ' UTC',

@@ -29,10 +29,6 @@ inline MagickBooleanType MagickGetImageChannelExtrema(MagickWand *wand, ChannelT
 	return ::MagickGetImageChannelExtrema(wand, channel, minimum, maximum);
 }
 inline char *MagickGetImageAttribute(MagickWand *wand, const char *key) { return ::MagickGetImageAttribute(wand, key); }
-inline MagickBooleanType MagickSetImageOption(MagickWand *wand, const char *format, const char *key, const char *value)
-{
-	return ::MagickSetImageOption(wand, format, key, value);
-}
 
 /* List operations and paints of the composition and paint functions. */
 inline MagickWand *MagickAverageImages(MagickWand *wand) { return ::MagickAverageImages(wand); }

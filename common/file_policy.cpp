@@ -1,8 +1,10 @@
 #include "common/conversions.h"
+#include "common/expressions.h"
 #include "common/file_policy.h"
 #include "common/tiff_check.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <strings.h>
 
@@ -27,6 +29,35 @@ constexpr const char *refused_coders[] = {
 	"BROWSE", "EDIT",                  /* exist only to start a program */
 	"FD",                              /* reads an open descriptor of the process instead of a file */
 };
+
+/* Coders that read the files an image names inside itself (SVG's <image xlink:href>). */
+constexpr const char *naming_coders[] = {"SVG", "SVGZ", "MSVG", "RSVG"};
+
+/*
+ * The library's built-in images: what follows the colon is a colour, a pattern's name, a size or
+ * nothing, never a file. The text images take it as a text the library interprets.
+ */
+constexpr const char *built_in_images[] = {
+	"XC", "CANVAS", "GRADIENT", "RADIAL-GRADIENT", "PATTERN", "PLASMA", "FRACTAL", "HALD", "NULL",
+	"LOGO", "ROSE", "GRANITE", "NETSCAPE", "WIZARD", "MAGICK",
+};
+constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
+
+/* Options whose values the library interprets as texts, and those it opens as a file. */
+constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
+constexpr const char *file_options[] = {"jpeg:q-table"};
+
+bool exists(const char *name)
+{
+	zend_stat_t info;
+	return VCWD_STAT(name, &info) == 0;
+}
+
+bool is_regular_file(const char *path)
+{
+	zend_stat_t info;
+	return VCWD_STAT(path, &info) == 0 && S_ISREG(info.st_mode);
+}
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
 bool is_format_name(const char *prefix)
@@ -64,13 +95,13 @@ bool suffixes_allowed(const char *path)
 }
 
 /*
- * The coder the library settles on for a read, starting from the wand's format, as it does itself;
- * Decoded says whether that coder may decode the image at hand.
+ * The coder the library settles on for a read, starting from the wand's format (none without a
+ * wand), as it does itself; Decoded says whether that coder may decode the image at hand.
  */
 template <class Describe, class Decoded>
 bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded)
 {
-	char *wand_format = MagickGetFormat(wand);
+	char *wand_format = wand != nullptr ? MagickGetFormat(wand) : nullptr;
 	bool allowed = wand_format == nullptr || !is_refused_coder(wand_format);
 	ImageInfo *info = AcquireImageInfo();
 	if (allowed && wand_format != nullptr && wand_format[0] != '*') {
@@ -112,11 +143,67 @@ bool check_file_access(const char *name, ResolvedName &resolved)
 	return std::strpbrk(resolved.path, "%*?") == nullptr && suffixes_allowed(resolved.path);
 }
 
+bool check_interpreted_text(const char *text, size_t kept, const char *shown, InterpretedText &checked, Deferred &errors)
+{
+	checked.for_library = text;
+	const char *body = text + kept;
+	if (const char *refusal = escapes_refusal(body)) {
+		if (shown != nullptr) {
+			errors.format("%s(): PHP cannot read %s; %s", shown, refusal);
+		} else {
+			errors.fixed(refusal);
+		}
+		return false;
+	}
+	/* the library skips white space before the "@" */
+	while (std::isspace(static_cast<unsigned char>(*body))) {
+		body++;
+	}
+	if (body[0] != '@' || body[1] == '\0') {
+		return true;
+	}
+	ResolvedName file;
+	if (!check_file_access(body + 1, file)) {
+		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", file.path);
+		return false;
+	}
+	/* a name that is no file stays text to the library ("@home"), so it is left as it stands */
+	if (kept < InterpretedText::kept_capacity && is_regular_file(file.path)) {
+		std::snprintf(checked.rebuilt, sizeof checked.rebuilt, "%.*s@%s", static_cast<int>(kept), text, file.path);
+		checked.for_library = checked.rebuilt;
+	}
+	return true;
+}
+
+int unreadable_file(const char *path)
+{
+	zend_stat_t info;
+	if (VCWD_STAT(path, &info) != 0) {
+		return errno;
+	}
+	if (S_ISDIR(info.st_mode)) {
+		return EISDIR;
+	}
+	return VCWD_ACCESS(path, R_OK) == 0 ? 0 : errno;
+}
+
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 {
 	const char *colon = std::strchr(name, ':');
+	size_t length = colon == nullptr ? 0 : static_cast<size_t>(colon - name);
+	bool built_in = false;
+	if (length >= 2 && length < ReadName::prefix_capacity) {
+		std::memcpy(read_name.prefix, name, length);
+		read_name.prefix[length] = '\0';
+		built_in = is_one_of(read_name.prefix, built_in_images) || is_one_of(read_name.prefix, text_images);
+		/* the library reads a name that exists as it stands as that file, prefix or not */
+		if (built_in && exists(name)) {
+			built_in = false;
+			length = 0;
+		}
+	}
 	/* no prefix, or one character: a drive letter, resolved with the rest as a path */
-	if (colon == nullptr || colon - name < 2) {
+	if (length < 2) {
 		read_name.prefix[0] = '\0';
 		if (!check_file_access(name, read_name.resolved)) {
 			errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", read_name.resolved.path);
@@ -124,14 +211,15 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 		}
 		return true;
 	}
-	size_t length = static_cast<size_t>(colon - name);
-	/* too long for its buffer, no format name (the library would read another file than the one checked), or refused */
-	bool refused = length >= ReadName::prefix_capacity;
-	if (!refused) {
-		std::memcpy(read_name.prefix, name, length);
-		read_name.prefix[length] = '\0';
-		refused = !is_format_name(read_name.prefix) || is_refused_coder(read_name.prefix);
+	if (built_in) {
+		if (!is_one_of(read_name.prefix, text_images)) {
+			read_name.built_in.for_library = name;
+			return true;
+		}
+		return check_interpreted_text(name, length + 1, name, read_name.built_in, errors);
 	}
+	/* too long for its buffer, no format name (the library would read another file than the one checked), or refused */
+	bool refused = length >= ReadName::prefix_capacity || !is_format_name(read_name.prefix) || is_refused_coder(read_name.prefix);
 	if (refused) {
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name);
 		return false;
@@ -144,51 +232,156 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	return true;
 }
 
+namespace {
+
 constexpr char unsafe_tiff[] = "it is a TIFF palette image with extra samples (such as alpha), which the library cannot decode safely";
 
-bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
+/* A nested read under open_basedir may not use a coder that reads further files of its own naming. */
+bool nested_coder_allowed(const char *coder, bool &nesting)
+{
+	nesting = open_basedir_in_effect() && is_one_of(coder, naming_coders);
+	return !nesting;
+}
+
+/* Why a coder check refused, naming the read as shown. */
+void refuse_coder(Deferred &errors, const char *shown, bool safe, bool nesting)
+{
+	if (!safe) {
+		errors.format("%s(): PHP cannot read %s; %s", shown, unsafe_tiff);
+	} else if (nesting) {
+		errors.format("%s(): PHP cannot read %s; its format reads the files it names itself, past open_basedir", shown);
+	} else {
+		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
+	}
+}
+
+/* The coder of a file read: the TIFF test reads the file; nested reads also pass nested_coder_allowed. */
+bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *path, const char *shown, bool nested, Deferred &errors)
 {
 	bool safe = true;
+	bool nesting = false;
 	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
 		SetImageInfo(info, 0, exception);
-	}, [path, &safe](const char *coder) {
+	}, [path, nested, &safe, &nesting](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_file_is_unsafe(path);
-		return safe;
+		return safe && (!nested || nested_coder_allowed(coder, nesting));
 	});
-	if (!safe) {
-		errors.format("%s(): PHP cannot read %s; %s", shown, unsafe_tiff);
-	} else if (!allowed) {
-		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", shown);
+	if (!allowed) {
+		refuse_coder(errors, shown, safe, nesting);
 	}
 	return allowed;
 }
 
-bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
+/* The coder of a blob read; a prefix in the wand's file name ("mvg:x") chooses the coder as for a file. */
+bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const char *shown, bool nested, Deferred &errors)
 {
-	/* the wand's file name takes part: a prefix in it ("mvg:x") chooses the coder as for a file */
-	char *wand_name = MagickGetFilename(wand);
+	char *wand_name = wand != nullptr ? MagickGetFilename(wand) : nullptr;
 	bool safe = true;
+	bool nesting = false;
 	bool allowed = read_coder_allowed(wand, [blob, length, wand_name](ImageInfo *info, ExceptionInfo *exception) {
 		if (wand_name != nullptr) {
 			CopyMagickString(info->filename, wand_name, MaxTextExtent);
 		}
 		SetImageInfoBlob(info, blob, length);
 		SetImageInfo(info, 0, exception);
-	}, [blob, length, &safe](const char *coder) {
+	}, [blob, length, nested, &safe, &nesting](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_blob_is_unsafe(blob, length);
-		return safe;
+		return safe && (!nested || nested_coder_allowed(coder, nesting));
 	});
 	if (wand_name != nullptr) {
 		MagickRelinquishMemory(wand_name);
 	}
-	if (!safe) {
-		errors.format("%s(): PHP cannot read the supplied BLOB argument; %s", unsafe_tiff);
-	} else if (!allowed) {
-		errors.format("%s(): PHP cannot read the supplied BLOB argument; it specifies an unknown or disallowed ImageMagick "
-		              "pseudo-format");
+	if (!allowed) {
+		refuse_coder(errors, shown, safe, nesting);
 	}
 	return allowed;
+}
+
+}
+
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors)
+{
+	char *name = MagickGetFilename(wand);
+	bool named = name != nullptr && name[0] != '\0';
+	ReadName target;
+	if (named && !check_read_name(name, target, errors)) {
+		MagickRelinquishMemory(name);
+		return false;
+	}
+	bool swapped = named && std::strcmp(target.for_library(), name) != 0;
+	if (swapped) {
+		MagickSetFilename(wand, target.for_library());
+	}
+	read = MagickReadImageBlob(wand, blob, length) == MagickTrue;
+	if (swapped) {
+		MagickSetFilename(wand, name);
+	}
+	if (name != nullptr) {
+		MagickRelinquishMemory(name);
+	}
+	return true;
+}
+
+bool check_option_value(const char *key, const char *value, InterpretedText &checked, Deferred &errors)
+{
+	checked.for_library = value;
+	if (value == nullptr) {
+		return true;
+	}
+	if (is_one_of(key, file_options)) {
+		ResolvedName file;
+		if (!check_file_access(value, file)) {
+			errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", file.path);
+			return false;
+		}
+		std::snprintf(checked.rebuilt, sizeof checked.rebuilt, "%s", file.path);
+		checked.for_library = checked.rebuilt;
+		return true;
+	}
+	if (!is_one_of(key, interpreted_options)) {
+		return true;
+	}
+	/* the caption and pango coders take the filename option in place of their own text, with or without their prefix */
+	size_t kept = 0;
+	if (strcasecmp(key, "filename") == 0) {
+		kept = strncasecmp(value, "caption:", 8) == 0 ? 8 : strncasecmp(value, "pango:", 6) == 0 ? 6 : 0;
+	}
+	return check_interpreted_text(value, kept, nullptr, checked, errors);
+}
+
+void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value)
+{
+	InterpretedText checked;
+	Deferred errors;
+	if (!check_option_value(key, value, checked, errors)) {
+		RETVAL_FALSE;
+		errors.raise();
+		return;
+	}
+	RETVAL_BOOL(MagickSetOption(wand, key, checked.for_library) == MagickTrue);
+}
+
+bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
+{
+	return file_coder_allowed(wand, library_name, path, shown, false, errors);
+}
+
+bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
+{
+	return blob_coder_allowed(wand, blob, length, "the supplied BLOB argument", false, errors);
+}
+
+bool check_nested_read(const char *name, Deferred &errors)
+{
+	ReadName read_name;
+	return check_read_name(name, read_name, errors)
+		&& file_coder_allowed(nullptr, read_name.for_library(), read_name.resolved.path, name, true, errors);
+}
+
+bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors)
+{
+	return blob_coder_allowed(nullptr, blob, length, shown, true, errors);
 }
 
 }

@@ -20,9 +20,33 @@ struct ResolvedName {
  */
 bool check_file_access(const char *name, ResolvedName &resolved);
 
+/* 0 when the path names a regular file this process can read, else why not (an errno value). */
+int unreadable_file(const char *path);
+
 /*
- * A name to read: either a path, or a format prefix and a path ("gif:anim.gif"). The policy applies
- * to the path; the library gets the prefix, a colon and the resolved path.
+ * A text the library interprets before use: a label or caption, the comment, label, caption, format
+ * and filename options. Its escapes must pass escapes_refusal; one that begins with "@name" is
+ * replaced by the named file's text, a file checked like a read name and handed over resolved.
+ * Kept is a part of the text ahead of it ("label:") that the library skips.
+ */
+struct InterpretedText {
+	static constexpr size_t kept_capacity = 64;
+
+	char rebuilt[kept_capacity + 1 + MAXPATHLEN] = "";
+	const char *for_library = nullptr;
+};
+
+/*
+ * On refusal the message is composed and false returned: shown names the read in it ("PHP cannot
+ * read %s; ..."), or null for an option value.
+ */
+bool check_interpreted_text(const char *text, size_t kept, const char *shown, InterpretedText &checked, Deferred &errors);
+
+/*
+ * A name to read: a path, a format prefix and a path ("gif:anim.gif"), or one of the library's
+ * built-in images ("xc:red", "logo:"). The policy applies to the path; the library gets the prefix, a
+ * colon and the resolved path. A built-in image reads no file: its name goes to the library as it
+ * stands, but for the file a text image ("label:@notes.txt") names.
  */
 struct ReadName {
 	static constexpr size_t prefix_capacity = 52;
@@ -30,13 +54,34 @@ struct ReadName {
 	ResolvedName resolved;
 	char prefix[prefix_capacity] = "";
 	char library_name[prefix_capacity + 1 + MAXPATHLEN] = "";
+	InterpretedText built_in;
 
 	bool prefixed() const { return prefix[0] != '\0'; }
-	const char *for_library() const { return prefixed() ? library_name : resolved.path; }
+	const char *for_library() const
+	{
+		return built_in.for_library != nullptr ? built_in.for_library : prefixed() ? library_name : resolved.path;
+	}
 };
 
 /* Splits and checks a read name; on refusal the message is composed and false returned. */
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
+
+/*
+ * A blob read. The wand's file name takes part: its prefix can choose a coder that reads files by
+ * that name ("label:@notes.txt", "mpc:cache"), so the name passes the rules of read names and the
+ * library reads with its checked form (resolved) in its place; the script's name is put back after.
+ * False on refusal, with the message composed; otherwise read says whether the library read.
+ */
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors);
+
+/*
+ * An option value the library will read a file for or interpret; on acceptance checked holds the
+ * value for the library. On refusal the message is composed and false returned.
+ */
+bool check_option_value(const char *key, const char *value, InterpretedText &checked, Deferred &errors);
+
+/* Sets the option once its value passed check_option_value: TRUE or FALSE as the library answers, FALSE after a refusal. */
+void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value);
 
 /*
  * The coder the library will decode with, decided as the library decides it: from the prefix, the
@@ -49,6 +94,14 @@ bool is_refused_coder(const char *coder);
 
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
+
+/*
+ * A file name or the bytes of an image that a drawing makes the library read for itself, with a
+ * fresh setting of its own: the name rules and coders of a read, and under open_basedir no coder
+ * that reads the files an image names inside itself either. shown names the bytes in a message.
+ */
+bool check_nested_read(const char *name, Deferred &errors);
+bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
 }
 

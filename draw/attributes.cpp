@@ -51,7 +51,7 @@ extern const zend_function_entry drawing_attribute_functions[] = {
 	QL_FE(drawgetclippath, wrap<DrawGetClipPath, Drawing>),
 	QL_FE(drawgetcliprule, wrap<DrawGetClipRule, Drawing>),
 	QL_FE(drawgetclipunits, wrap<DrawGetClipUnits, Drawing>),
-	QL_FE(drawsetclippath, wrap<DrawSetClipPath, Drawing, NonEmptyString>),
+	QL_FE(drawsetclippath, wrap<DrawSetClipPath, Drawing, NameString>),
 	QL_FE(drawsetcliprule, wrap<DrawSetClipRule, Drawing, Enum<FillRule, Phase::after>>),
 	QL_FE(drawsetclipunits, wrap<DrawSetClipUnits, Drawing, Enum<ClipPathUnits, Phase::after>>),
 

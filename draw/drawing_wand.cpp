@@ -1,5 +1,7 @@
 /* DrawingWands: their life cycle, the state stack, the primitives and transforms they record. */
+#include "draw/drawing_files.h"
 #include "draw/full_wand.h"
+#include "draw/kinds.h"
 
 #include <cmath>
 
@@ -119,7 +121,7 @@ extern const zend_function_entry drawing_wand_functions[] = {
 	QL_FE(drawbezier, wrap<DrawBezier, Drawing, Ordinates<6>>),
 	QL_FE(drawcircle, wrap<draw_circle, Drawing, Double, Double, Double, Double>),
 	QL_FE(drawcolor, wrap<DrawColor, Drawing, Double, Double, Enum<PaintMethod>>),
-	QL_FE(drawcomment, wrap<DrawComment, Drawing, NonEmptyString>),
+	QL_FE(drawcomment, wrap<DrawComment, Drawing, CommentString>),
 	QL_FE(drawcomposite, wrap<DrawComposite, Drawing, Enum<CompositeOperator>, Double, Double, Double, Double, Wand>),
 	QL_FE(drawellipse, wrap<draw_ellipse, Drawing, Double, Double, Double, Double, Double, Double>),
 	QL_FE(drawline, wrap<DrawLine, Drawing, Double, Double, Double, Double>),
@@ -138,13 +140,13 @@ extern const zend_function_entry drawing_wand_functions[] = {
 	QL_FE(drawtranslate, wrap<DrawTranslate, Drawing, Double, Double>),
 	QL_FE(drawsetviewbox, wrap<DrawSetViewbox, Drawing, Whole, Whole, Whole, Whole>),
 
-	QL_FE(drawpushclippath, wrap<DrawPushClipPath, Drawing, NonEmptyString>),
+	QL_FE(drawpushclippath, wrap<DrawPushClipPath, Drawing, NameString>),
 	QL_FE(drawpopclippath, wrap<DrawPopClipPath, Drawing>),
 	QL_FE(drawpushdefs, wrap<DrawPushDefs, Drawing>),
 	QL_FE(drawpopdefs, wrap<DrawPopDefs, Drawing>),
-	QL_FE(drawpushpattern, wrap<push_pattern, Drawing, NonEmptyString, Double, Double, Double, Double>),
+	QL_FE(drawpushpattern, wrap<push_pattern, Drawing, NameString, Double, Double, Double, Double>),
 	QL_FE(drawpoppattern, wrap<DrawPopPattern, Drawing>),
-	QL_FE(drawrender, wrap<DrawRender, Drawing>),
+	QL_FE(drawrender, wrap<DrawRender, UsedDrawing>),
 	ZEND_FE_END
 };
 

@@ -1,5 +1,5 @@
 /* How large a text comes out with a DrawingWand's font settings, measured against a MagickWand's image. */
-#include "common/handlers.h"
+#include "draw/drawing_files.h"
 
 namespace quillet {
 namespace {
@@ -33,7 +33,7 @@ constexpr size_t all_metrics = metric_count;
 template <size_t index>
 void font_metrics(INTERNAL_FUNCTION_PARAMETERS)
 {
-	Arguments<Wand, Drawing, NonEmptyString, Optional<Bool>> arguments;
+	Arguments<Wand, UsedDrawing, NonEmptyString, Optional<Bool>> arguments;
 	if (!arguments.take(execute_data)) {
 		return;
 	}

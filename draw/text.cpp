@@ -94,6 +94,23 @@ bool without_zero_dash(const char *description, std::string &rewritten)
 	return rewrite;
 }
 
+/*
+ * The resolved path is written between quotes as well. A font that is no readable file is refused:
+ * the library would take it and quietly draw with its default font.
+ */
+MagickBooleanType set_font(DrawingWand *wand, const char *path)
+{
+	if (!writes_safely(path, std::strlen(path), quoted_breaks)) {
+		report(quoted_refusal);
+		return MagickFalse;
+	}
+	if (int reason = unreadable_file(path); reason != 0) {
+		reportf("%s(): unable to read font `%s' (%s)", path, std::strerror(reason));
+		return MagickFalse;
+	}
+	return DrawSetFont(wand, path);
+}
+
 void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Drawing, Optional<String>> arguments;
@@ -119,8 +136,8 @@ extern const zend_function_entry text_functions[] = {
 	QL_FE(drawgetfontstretch, wrap<DrawGetFontStretch, Drawing>),
 	QL_FE(drawgetfontstyle, wrap<DrawGetFontStyle, Drawing>),
 	QL_FE(drawgetfontweight, wrap<DrawGetFontWeight, Drawing>),
-	QL_FE(drawsetfont, with_readable_file<DrawingWand, DrawSetFont>),
-	QL_FE(drawsetfontfamily, wrap<DrawSetFontFamily, Drawing, NonEmptyString>),
+	QL_FE(drawsetfont, with_readable_file<DrawingWand, set_font>),
+	QL_FE(drawsetfontfamily, wrap<DrawSetFontFamily, Drawing, QuotedString>),
 	QL_FE(drawsetfontsize, wrap<DrawSetFontSize, Drawing, Double>),
 	QL_FE(drawsetfontstretch, wrap<DrawSetFontStretch, Drawing, Enum<StretchType, Phase::after>>),
 	QL_FE(drawsetfontstyle, wrap<DrawSetFontStyle, Drawing, Enum<StyleType, Phase::after>>),
@@ -136,7 +153,7 @@ extern const zend_function_entry text_functions[] = {
 	QL_FE(drawsettextalignment, wrap<DrawSetTextAlignment, Drawing, Enum<AlignType, Phase::after>>),
 	QL_FE(drawsettextantialias, wrap<DrawSetTextAntialias, Drawing, Optional<Bool, true>>),
 	QL_FE(drawsettextdecoration, wrap<DrawSetTextDecoration, Drawing, Enum<DecorationType, Phase::after>>),
-	QL_FE(drawsettextencoding, wrap<DrawSetTextEncoding, Drawing, NonEmptyString>),
+	QL_FE(drawsettextencoding, wrap<DrawSetTextEncoding, Drawing, QuotedString>),
 	QL_FE(drawsettextundercolor, wrap_counted<DrawSetTextUnderColor, under_colour_usage, DrawingWand, AColour>),
 
 	QL_FE(drawgetvectorgraphics, wrap<DrawGetVectorGraphics, Drawing>),

@@ -1,6 +1,7 @@
 /* Operations over a wand's image list, comparisons, composites and the texts of the current image. */
 #include "common/handlers.h"
 #include "common/image_list.h"
+#include "draw/drawing_files.h"
 
 #include <algorithm>
 
@@ -117,6 +118,17 @@ void magickmontageimage(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	DrawingWand *drawing = take_wand<DrawingWand>(drawing_handle);
+	if (drawing == nullptr) {
+		return;
+	}
+	Deferred refusal;
+	if (!drawing_files_allowed(drawing, refusal)) {
+		refusal.raise();
+		return;
+	}
+	/* the policy's warnings may have run a script's error handler */
+	wand = take_wand<MagickWand>(wand_handle);
+	drawing = wand != nullptr ? take_wand<DrawingWand>(drawing_handle) : nullptr;
 	if (drawing == nullptr) {
 		return;
 	}

@@ -122,7 +122,7 @@ struct Enumeration {
 	ENUMERATION(ResolutionType, false, MEMBER(UndefinedResolution) MEMBER(PixelsPerInchResolution) \
 		MEMBER(PixelsPerCentimeterResolution)) \
 	ENUMERATION(ResourceType, false, MEMBER(UndefinedResource) MEMBER(AreaResource) MEMBER(DiskResource) \
-		MEMBER(FileResource) MEMBER(MapResource) MEMBER(MemoryResource)) \
+		MEMBER(FileResource) MEMBER(MapResource) MEMBER(MemoryResource) MEMBER(ThreadResource)) \
 	ENUMERATION(StorageType, false, MEMBER(UndefinedPixel) MEMBER(CharPixel) MEMBER(ShortPixel) \
 		MEMBER(IntegerPixel) MEMBER(LongPixel) MEMBER(FloatPixel) MEMBER(DoublePixel)) \
 	ENUMERATION(StretchType, false, MEMBER(UndefinedStretch) MEMBER(NormalStretch) \

@@ -20,8 +20,36 @@ static_assert(every_type_noted(), "a resource type past the limits a request not
 #ifdef ZTS
 /* The library's limits are one for the process: a look and a change of one are made as one step. */
 std::mutex limits_lock;
+
+/* The value each limit was last given to start requests with, for the whole process. */
+MagickSizeType applied_limits[QUILLET_RESOURCE_TYPES];
 #endif
 
+}
+
+void note_applied_limits()
+{
+#ifdef ZTS
+	std::lock_guard<std::mutex> hold(limits_lock);
+	for (const Member &member : ResourceType_members) {
+		applied_limits[member.value] = request_start_limit(static_cast<ResourceType>(member.value));
+	}
+#endif
+}
+
+void apply_changed_limits()
+{
+#ifdef ZTS
+	std::lock_guard<std::mutex> hold(limits_lock);
+	for (const Member &member : ResourceType_members) {
+		ResourceType type = static_cast<ResourceType>(member.value);
+		MagickSizeType limit = request_start_limit(type);
+		if (type != UndefinedResource && limit != applied_limits[type]) {
+			MagickSetResourceLimit(type, limit);
+			applied_limits[type] = limit;
+		}
+	}
+#endif
 }
 
 MagickBooleanType set_resource_limit(ResourceType type, MagickSizeType limit)
@@ -51,7 +79,7 @@ void restore_request_limits()
 		QUILLET_G(limit_set)[type] = false;
 		ResourceType resource = static_cast<ResourceType>(type);
 		if (MagickGetResourceLimit(resource) == QUILLET_G(limit_set_to)[type]) {
-			MagickSetResourceLimit(resource, start_limit(resource));
+			MagickSetResourceLimit(resource, request_start_limit(resource));
 		}
 	}
 #endif

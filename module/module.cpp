@@ -22,13 +22,11 @@ ZEND_DECLARE_MODULE_GLOBALS(quillet)
 namespace quillet {
 namespace {
 
-/* The library takes the memory limit in bytes: 8 MiB. */
-constexpr MagickSizeType memory_limit = 8 * 1024 * 1024;
-
 /*
- * The limits a script may change (magicksetresourcelimit), as start-up left them. They are
- * process-wide in the library, so each request starts from these again: a limit one script set
- * must not break the requests of others that the same process serves later.
+ * The limits a script may change (magicksetresourcelimit), as the library set them before the
+ * module's settings applied. They are process-wide in the library, so each request starts from
+ * these again: a limit one script set must not break the requests of others that the same process
+ * serves later.
  */
 struct StartLimit {
 	ResourceType type;
@@ -47,13 +45,44 @@ void keep_start_limits()
 	}
 }
 
+/*
+ * The limit a request starts with: the settings' for memory and, when one is set, for threads; the
+ * library's own for the rest. The settings are read again at each request: php-fpm applies a pool's
+ * values in the workers, after start-up.
+ */
+MagickSizeType request_limit(const StartLimit &start)
+{
+	switch (start.type) {
+	case MemoryResource:
+		return static_cast<MagickSizeType>(QUILLET_G(memory_limit));
+	case ThreadResource:
+		return QUILLET_G(thread_limit) > 0 ? static_cast<MagickSizeType>(QUILLET_G(thread_limit)) : start.limit;
+	default:
+		return start.limit;
+	}
 }
 
-MagickSizeType start_limit(ResourceType type)
+/* Sets every limit that differs from what a request starts with; false when the memory limit failed. */
+bool apply_request_limits()
+{
+	bool memory_set = true;
+	for (const StartLimit &start : start_limits) {
+		MagickSizeType limit = request_limit(start);
+		if (MagickGetResourceLimit(start.type) != limit && MagickSetResourceLimit(start.type, limit) != MagickTrue &&
+			start.type == MemoryResource) {
+			memory_set = false;
+		}
+	}
+	return memory_set;
+}
+
+}
+
+MagickSizeType request_start_limit(ResourceType type)
 {
 	for (const StartLimit &start : start_limits) {
 		if (start.type == type) {
-			return start.limit;
+			return request_limit(start);
 		}
 	}
 	return MagickGetResourceLimit(type);
@@ -101,16 +130,30 @@ void print_row(const char *package, const char *topic, const char *value)
 
 using namespace quillet;
 
+/*
+ * The library's memory limit in bytes (past it pixels go to disk-backed caches) and its thread
+ * limit (0 leaves the library's own). Only the server's configuration sets them: they hold for
+ * every request of the process.
+ */
+PHP_INI_BEGIN()
+	STD_PHP_INI_ENTRY("quillet.memory_limit", "8M", PHP_INI_SYSTEM, OnUpdateLongGEZero, memory_limit,
+		zend_quillet_globals, quillet_globals)
+	STD_PHP_INI_ENTRY("quillet.thread_limit", "0", PHP_INI_SYSTEM, OnUpdateLongGEZero, thread_limit,
+		zend_quillet_globals, quillet_globals)
+PHP_INI_END()
+
 static PHP_MINIT_FUNCTION(quillet)
 {
 #if defined(ZTS) && defined(COMPILE_DL_QUILLET)
 	ZEND_TSRMLS_CACHE_UPDATE();
 #endif
+	REGISTER_INI_ENTRIES();
 	MagickWandGenesis();
-	if (MagickSetResourceLimit(MemoryResource, memory_limit) != MagickTrue) {
+	keep_start_limits();
+	if (!apply_request_limits()) {
 		zend_error(E_USER_WARNING, "The MagickWand environment's memory resource limit could not be set!");
 	}
-	keep_start_limits();
+	note_applied_limits();
 	register_resource_kinds(module_number);
 	size_t range = 0;
 	MagickGetQuantumRange(&range);
@@ -138,14 +181,12 @@ static PHP_GSHUTDOWN_FUNCTION(quillet)
 static PHP_RINIT_FUNCTION(quillet)
 {
 	reclaim_spare_colours();
-#ifndef ZTS
-	// one request at a time: each starts from the start limits. A threaded host cannot do this (it
-	// would undo a limit a script of another thread set mid-request): its requests undo their own
-	for (const StartLimit &start : start_limits) {
-		if (MagickGetResourceLimit(start.type) != start.limit) {
-			MagickSetResourceLimit(start.type, start.limit);
-		}
-	}
+#ifdef ZTS
+	// requests run at once: putting every limit back would undo one a script on another thread set
+	// mid-request, so only changed settings apply here, and each request undoes its own at its end
+	apply_changed_limits();
+#else
+	apply_request_limits();
 #endif
 	return SUCCESS;
 }
@@ -160,6 +201,7 @@ static PHP_MSHUTDOWN_FUNCTION(quillet)
 {
 	destroy_spare_colours(ZEND_MODULE_GLOBALS_BULK(quillet));
 	MagickWandTerminus();
+	UNREGISTER_INI_ENTRIES();
 	return SUCCESS;
 }
 
@@ -177,6 +219,7 @@ static PHP_MINFO_FUNCTION(quillet)
 	print_row(package, "QuantumRange (MaxRGB)", value);
 	print_formats_row();
 	php_info_print_table_end();
+	DISPLAY_INI_ENTRIES();
 }
 
 zend_module_entry quillet_module_entry = {

@@ -1,5 +1,6 @@
 /* Colours, chromaticities, profiles, properties and options of the current image of a MagickWand. */
 #include "common/expressions.h"
+#include "common/file_policy.h"
 #include "common/handlers.h"
 
 #include <cstring>
@@ -63,13 +64,53 @@ void property_text(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
-/* The library would never read an "fx:" property back, and writers would trip over it: none is set. */
-MagickBooleanType set_property(MagickWand *wand, const char *name, const char *value)
+/*
+ * The library would never read an "fx:" property back, and writers would trip over it: none is set.
+ * A "profile" property names a file ("icc:profile.icc") that the library reads into a profile of the
+ * image, so that name passes the file policy; a refused one answers FALSE.
+ */
+void set_property(INTERNAL_FUNCTION_PARAMETERS)
 {
-	if (expression_of(name) == Expression::replaced) {
-		return MagickFalse;
+	Arguments<Wand, NonEmptyString, StringOrNull> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
 	}
-	return MagickSetImageProperty(wand, name, value);
+	auto [wand, name, value] = arguments.values();
+	if (value != nullptr && strcasecmp(name, "profile") == 0) {
+		const char *colon = std::strchr(value, ':');
+		ResolvedName file;
+		if (!check_file_access(colon != nullptr && colon - value >= 2 ? colon + 1 : value, file)) {
+			RETVAL_FALSE;
+			reportf("%s(): PHP cannot read %s; possible php.ini restrictions", file.path);
+			return;
+		}
+	}
+	if (expression_of(name) == Expression::replaced) {
+		RETURN_FALSE;
+	}
+	RETURN_BOOL(MagickSetImageProperty(wand, name, value) == MagickTrue);
+}
+
+/*
+ * The library joins format, key and value into "format:key=value" and takes the option's name up to
+ * the first "=": the option so named is set, once its value passed the file policy.
+ */
+void magicksetimageoption(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyStrings, NonEmptyStrings, NonEmptyStrings> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, format, key, value] = arguments.values();
+	char option[MaxTextExtent];
+	std::snprintf(option, sizeof option, "%s:%s=%s", format, key, value);
+	char *equals = std::strchr(option, '=');
+	const char *option_value = "";
+	if (equals != nullptr) {
+		*equals = '\0';
+		option_value = equals + 1;
+	}
+	set_checked_option(return_value, wand, option, option_value);
 }
 
 }
@@ -94,11 +135,11 @@ extern const zend_function_entry image_colour_functions[] = {
 	QL_FE(magickgetimageprofile, wrap_bytes<MagickGetImageProfile, Wand, NonEmptyString>),
 	QL_FE(magicksetimageprofile, wrap<MagickSetImageProfile, Wand, NonEmptyStrings, BlobOfSeveral>),
 	QL_FE(magickgetimageproperty, property_text<MagickGetImageProperty>),
-	QL_FE(magicksetimageproperty, wrap<set_property, Wand, NonEmptyString, StringOrNull>),
+	QL_FE(magicksetimageproperty, set_property),
 	QL_FE(magickgetimageattribute, property_text<deprecated::MagickGetImageAttribute>),
 	/* the library's attribute setter is the property setter without its test for an image, which it needs */
-	QL_FE(magicksetimageattribute, wrap<set_property, Wand, NonEmptyString, StringOrNull>),
-	QL_FE(magicksetimageoption, wrap<deprecated::MagickSetImageOption, Wand, NonEmptyStrings, NonEmptyStrings, NonEmptyStrings>),
+	QL_FE(magicksetimageattribute, set_property),
+	QL_FE(magicksetimageoption, magicksetimageoption),
 	ZEND_FE_END
 };
 

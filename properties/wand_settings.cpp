@@ -1,4 +1,5 @@
 /* Settings of a MagickWand itself, as opposed to those of its images: the next read and write use them. */
+#include "common/file_policy.h"
 #include "common/handlers.h"
 
 namespace quillet {
@@ -32,6 +33,17 @@ void magickgetoption(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	RETVAL_STRING(value);
 	MagickRelinquishMemory(value);
+}
+
+/* An option whose value the library reads a file for or interprets passes the file policy first. */
+void magicksetoption(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyString, StringOrNull> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, key, value] = arguments.values();
+	set_checked_option(return_value, wand, key, value);
 }
 
 /*
@@ -82,7 +94,7 @@ extern const zend_function_entry wand_setting_functions[] = {
 	QL_FE(magicksetinterlacescheme, wrap<MagickSetInterlaceScheme, Wand, Enum<InterlaceType, Phase::after>>),
 	QL_FE(magicksettype, wrap<MagickSetType, Wand, Enum<ImageType, Phase::after>>),
 	QL_FE(magickgetoption, magickgetoption),
-	QL_FE(magicksetoption, wrap<MagickSetOption, Wand, NonEmptyString, StringOrNull>),
+	QL_FE(magicksetoption, magicksetoption),
 	QL_FE(magickgetpage, wrap_filled<MagickGetPage, Filled<size_t, size_t, ssize_t, ssize_t>, Wand>),
 	QL_FE(magicksetpage, wrap<MagickSetPage, Wand, Truncated, Truncated, Long, Long>),
 	QL_FE(magicksetpassphrase, wrap<MagickSetPassphrase, Wand, NonEmptyString>),

@@ -80,7 +80,7 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 	}
 	ssize_t start = index_after_current(wand);
 	size_t before = MagickGetNumberImages(wand);
-	if (MagickReadImage(wand, target.library_name) != MagickTrue) {
+	if (MagickReadImage(wand, target.for_library()) != MagickTrue) {
 		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot read the format \"%s\"", name);
 		return false;
 	}
@@ -162,11 +162,12 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, bytes, length] = arguments.values();
 	Deferred refusal;
-	if (!check_blob_coder(wand, bytes, length, refusal)) {
+	bool read = false;
+	if (!check_blob_coder(wand, bytes, length, refusal) || !read_blob_as_named(wand, bytes, length, read, refusal)) {
 		refusal.raise();
 		return;
 	}
-	if (MagickReadImageBlob(wand, bytes, length) != MagickTrue) {
+	if (!read) {
 		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
 		return;
 	}

@@ -1,9 +1,10 @@
 <?php
 /*
- * Drives the load test (bench/load/run): for each side, a php-fpm pool of one worker per core behind
- * nginx, a check that the endpoint answers with a JPEG, a warm-up, wrk for the given seconds at a
- * concurrency of the cores, the workers' resident memory before and after the run, a graceful reload with
- * more load and a stop; then how every worker ended. Writes the table into docs/reliability.md.
+ * Drives the load test (bench/load/run): for each side (a module and its settings), a php-fpm pool of
+ * one worker per core behind nginx, a check that the endpoint answers with a JPEG, a warm-up, wrk for
+ * the given seconds at a concurrency of the cores (in rounds that the sides take in turn), the
+ * workers' resident memory before and after, a graceful reload with more load and a stop; then how
+ * every worker ended. Writes the table into docs/reliability.md.
  */
 require __DIR__ . '/../../tests/fpm.inc';
 
@@ -13,9 +14,19 @@ $cores = (int) trim(shell_exec('nproc'));
 $work = "$root/bench/work/load";
 @mkdir($work, 0777, true);
 copy("$root/bench/work/big.jpg", "$work/photo.jpg");
+/*
+ * quillet at its defaults (a memory limit of 8 MiB, the library's threads: one a core), at the
+ * production memory limit that docs/runtime.md recommends, and at both that and one thread; imagick
+ * at its defaults (the library's memory limit, one thread).
+ */
+$production = '256M';
+$quillet = ['extension' => "$root/modules/quillet.so", 'script' => 'thumbnail-quillet.php'];
 $sides = [
-    'quillet' => ['extension' => "$root/modules/quillet.so", 'script' => 'thumbnail-quillet.php'],
-    'imagick' => ['extension' => 'imagick.so', 'script' => 'thumbnail-imagick.php'],
+    'quillet 8M' => $quillet + ['settings' => []],
+    "quillet $production" => $quillet + ['settings' => ['php_admin_value[quillet.memory_limit]' => $production]],
+    "quillet $production, 1 thread" => $quillet + ['settings' => ['php_admin_value[quillet.memory_limit]' => $production,
+        'php_admin_value[quillet.thread_limit]' => '1']],
+    'imagick' => ['extension' => 'imagick.so', 'script' => 'thumbnail-imagick.php', 'settings' => []],
 ];
 
 /* The resident memory of each worker of the master, in KiB, by pid. */
@@ -31,10 +42,11 @@ function worker_memory(int $master): array
     return $memory;
 }
 
-function median(array $values): int
+function median(array $values): float
 {
     sort($values);
-    return $values ? $values[intdiv(count($values), 2)] : 0;
+    $middle = intdiv(count($values), 2);
+    return !$values ? 0 : (count($values) % 2 ? $values[$middle] : ($values[$middle - 1] + $values[$middle]) / 2);
 }
 
 /* wrk's figures: requests a second, requests, failures (errors and answers other than 2xx). */
@@ -45,18 +57,20 @@ function load(string $url, int $connections, int $seconds): array
     preg_match('/(\d+) requests in/', $output, $requests);
     preg_match('/Non-2xx or 3xx responses: (\d+)/', $output, $bad);
     preg_match('/Socket errors: connect (\d+), read (\d+), write (\d+), timeout (\d+)/', $output, $errors);
-    $failed = (int) ($bad[1] ?? 0) + (isset($errors[1]) ? array_sum(array_slice($errors, 1)) : 0);
-    return ['rate' => (float) ($rate[1] ?? 0), 'requests' => (int) ($requests[1] ?? 0), 'failed' => $failed];
+    // wrk gives up on an answer after two seconds: on a busy machine that is slowness, not a failure
+    $failed = (int) ($bad[1] ?? 0) + (isset($errors[1]) ? array_sum(array_slice($errors, 1, 3)) : 0);
+    return ['rate' => (float) ($rate[1] ?? 0), 'requests' => (int) ($requests[1] ?? 0), 'failed' => $failed,
+        'late' => (int) ($errors[4] ?? 0)];
 }
 
-$results = [];
-foreach ($sides as $side => $setup) {
-    $dir = "$work/$side";
+/* Starts the side's php-fpm pool and its nginx; what the endpoint answers first. */
+function start_side(string $side, array $setup, string $work, int $cores): array
+{
+    $dir = "$work/" . preg_replace('/[^a-z0-9]+/i', '-', $side);
     @mkdir($dir, 0777, true);
     @unlink("$dir/fpm.log");
     copy(__DIR__ . '/' . $setup['script'], "$work/{$setup['script']}");
-    [$fpm, $address, $log, $pid_file] = fpm_start($dir, $cores, [], [$setup['extension']]);
-    $master = (int) file_get_contents($pid_file);
+    [$fpm, $address, $log, $pid_file] = fpm_start($dir, $cores, $setup['settings'], [$setup['extension']]);
     $port = free_port();
     $user = trim((string) shell_exec('id -un'));
     file_put_contents("$dir/nginx.conf", <<<CONF
@@ -88,32 +102,61 @@ foreach ($sides as $side => $setup) {
 
     $answer = @file_get_contents($url);
     $type = implode(' ', preg_grep('/^Content-type:/i', $http_response_header ?? []));
-    $answers = str_starts_with((string) $answer, "\xFF\xD8") ? "a JPEG ($type)" : 'NOT A JPEG';
+    $answers = str_starts_with((string) $answer, "\xFF\xD8") ? sprintf('a JPEG of %d bytes (%s)', strlen($answer), $type) : 'NOT A JPEG';
+    return ['dir' => $dir, 'fpm' => $fpm, 'nginx' => $nginx, 'log' => $log, 'pid_file' => $pid_file,
+        'master' => (int) file_get_contents($pid_file), 'url' => $url, 'answers' => $answers];
+}
 
-    // long enough for every worker to have served a good many requests: their caches are warm
-    load($url, $cores, 15);
-    $before = worker_memory($master);
-    $run = load($url, $cores, $seconds);
-    $after = worker_memory($master);
+/*
+ * Every side's pool runs at once, idle but for the side under load. The machine may be shared, so
+ * its load drifts: the sides take turns in rounds of ten seconds (in a rotating order), and each
+ * side's figure is the median of its rounds, with their range.
+ */
+$running = [];
+foreach ($sides as $side => $setup) {
+    $running[$side] = start_side($side, $setup, $work, $cores);
+}
+// long enough for every worker to have served a good many requests: their caches are warm
+foreach ($running as $side => $run) {
+    load($run['url'], $cores, 15);
+}
+$rounds = max(1, intdiv($seconds, 10));
+$before = array_map(fn ($run) => worker_memory($run['master']), $running);
+$rates = array_fill_keys(array_keys($sides), []);
+$totals = array_fill_keys(array_keys($sides), ['requests' => 0, 'failed' => 0, 'late' => 0]);
+$order = array_keys($sides);
+for ($round = 0; $round < $rounds; $round++) {
+    foreach (array_merge(array_slice($order, $round % count($order)), array_slice($order, 0, $round % count($order))) as $side) {
+        $figures = load($running[$side]['url'], $cores, intdiv($seconds, $rounds));
+        $rates[$side][] = $figures['rate'];
+        $totals[$side]['requests'] += $figures['requests'];
+        $totals[$side]['failed'] += $figures['failed'];
+        $totals[$side]['late'] += $figures['late'];
+    }
+}
+$results = [];
+foreach ($running as $side => $run) {
+    $after = worker_memory($run['master']);
     $growth = [];
-    foreach ($before as $pid => $kib) {
+    foreach ($before[$side] as $pid => $kib) {
         if (isset($after[$pid])) {
             $growth[] = $after[$pid] - $kib;
         }
     }
-    fpm_signal($pid_file, 'USR2', $log, '/ready to handle connections/');
-    $reloaded = load($url, $cores, 5);
-    fpm_signal($pid_file, 'QUIT', $log, '/exiting, bye-bye/');
-    proc_close($fpm);
-    exec('kill -QUIT ' . (int) @file_get_contents("$dir/nginx.pid"));
-    proc_close($nginx);
+    fpm_signal($run['pid_file'], 'USR2', $run['log'], '/ready to handle connections/');
+    $reloaded = load($run['url'], $cores, 5);
+    fpm_signal($run['pid_file'], 'QUIT', $run['log'], '/exiting, bye-bye/');
+    proc_close($run['fpm']);
+    exec('kill -QUIT ' . (int) @file_get_contents("{$run['dir']}/nginx.pid"));
+    proc_close($run['nginx']);
     $results[$side] = [
-        'answers' => $answers,
-        'run' => $run,
+        'answers' => $run['answers'],
+        'rates' => $rates[$side],
+        'run' => $totals[$side],
         'memory' => sprintf('%d to %d KiB a worker; change over the run: median %+d KiB, largest %+d KiB (%d workers)',
-            min($before), max($before), median($growth), max($growth), count($growth)),
+            min($before[$side]), max($before[$side]), median($growth), max($growth), count($growth)),
         'reloaded' => $reloaded,
-        'ends' => fpm_worker_ends($log),
+        'ends' => fpm_worker_ends($run['log']),
     ];
 }
 
@@ -122,8 +165,10 @@ $row = function (string $label, callable $cell) use (&$lines, $results): void {
     $lines[] = "| $label | " . implode(' | ', array_map($cell, $results)) . ' |';
 };
 $row('the endpoint answers', fn ($r) => $r['answers']);
-$row("requests a second, $seconds s at $cores connections", fn ($r) => sprintf('%.1f', $r['run']['rate']));
-$row('requests, failed', fn ($r) => sprintf('%d, %d failed', $r['run']['requests'], $r['run']['failed']));
+$row("requests a second: median of $rounds rounds (lowest–highest), $seconds s in all at $cores connections",
+    fn ($r) => sprintf('%.1f (%.1f–%.1f)', median($r['rates']), min($r['rates']), max($r['rates'])));
+$row('requests, failed, unanswered after 2 s', fn ($r) => sprintf('%d, %d failed, %d late', $r['run']['requests'], $r['run']['failed'],
+    $r['run']['late']));
 $row('worker memory before and after', fn ($r) => $r['memory']);
 $row('after a graceful reload, 5 s', fn ($r) => sprintf('%.1f a second, %d failed', $r['reloaded']['rate'], $r['reloaded']['failed']));
 $row('how the workers ended (reload, stop)', fn ($r) => implode(', ', array_map(fn ($end, $count) => "$count $end",

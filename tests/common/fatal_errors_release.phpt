@@ -19,6 +19,9 @@ $cases = [
     'format unusable while writing' => "magickwriteimage(\$w, __DIR__ . '/x');",
     'channel refused after two colours' => "magickpaintfloodfillimage(\$w, 'red', 0, 'blue', 0, 0, 3);",
     'border unknown after a fill colour' => "magickcolorfloodfillimage(\$w, 'red', 0, 'no-such-colour', 0, 0);",
+    'option value refused' => "magicksetimageoption(\$w, 'x', 'y', 'z'); magicksetoption(\$w, 'comment', '%[fx:while(1,1)]');",
+    'text image refused' => "magickreadimage(\$w, 'label:%[fx:while(1,1)]');",
+    "wand's file name refused in a blob read" => "magicksetfilename(\$w, 'caption:%[fx:while(1,1)]'); magickreadimageblob(\$w, 'x');",
     // the warning of the last value, in the second band, runs the output handler, which destroys the wand
     'wand gone while a list is constituted' => "\$GLOBALS['v'] = \$w; ob_start(function (\$b) { if (isset(\$GLOBALS['v'])) "
         . "{ destroymagickwand(\$GLOBALS['v']); unset(\$GLOBALS['v']); } return \$b; }, 1); magickconstituteimage(\$w, 1000, 300, "
@@ -53,4 +56,7 @@ library failure after a read: fatal, nothing of the module lost
 format unusable while writing: fatal, nothing of the module lost
 channel refused after two colours: fatal, nothing of the module lost
 border unknown after a fill colour: fatal, nothing of the module lost
+option value refused: fatal, nothing of the module lost
+text image refused: fatal, nothing of the module lost
+wand's file name refused in a blob read: fatal, nothing of the module lost
 wand gone while a list is constituted: fatal, nothing of the module lost

@@ -36,7 +36,10 @@ var_dump(magickqueryfontmetrics($wand, $drawing, 'Hello') == $metrics);
 echo magickgetnumberimages($wand), ' ', magickgetimageindex($wand), ' ', magickgetimagewidth($wand), "\n";
 
 echo "-- failures and refusals\n";
-var_dump(magickgetstringwidth($empty, newdrawingwand(), 'Hello'), magickgetexceptionstring($empty) !== '', magickgetnumberimages($empty));
+// a file that is no font: the library cannot render with it
+$not_a_font = newdrawingwand();
+drawsetfont($not_a_font, __FILE__);
+var_dump(magickgetstringwidth($empty, $not_a_font, 'Hello'), magickgetexceptionstring($empty) !== '', magickgetnumberimages($empty));
 magickgetstringwidth($drawing, $empty, '');
 magickqueryfontmetrics($drawing, $drawing, 'x');
 magickgetcharwidth($empty, $empty, 'x');

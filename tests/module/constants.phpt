@@ -28,7 +28,7 @@ var_dump(QL_QuantumRange === (float) magickgetquantumrange());
 var_dump(QL_MaxRGB === QL_QuantumRange, QL_TransparentOpacity === QL_QuantumRange, ql_quantumrange === QL_QuantumRange);
 var_dump(QL_OpaqueOpacity);
 
-// 335 constants, each in two spellings
+// 336 constants, each in two spellings
 $all = get_defined_constants(true)['quillet'];
 var_dump(count($all));
 $written = array_filter(array_keys($all), fn ($name) => str_starts_with($name, 'QL_'));
@@ -50,8 +50,8 @@ bool(true)
 bool(true)
 bool(true)
 float(0)
-int(670)
-int(335)
+int(672)
+int(336)
 array(0) {
 }
 array(0) {

@@ -25,6 +25,6 @@ var_dump(count($declared), $declared === $module, $declared['QL_QuantumRange'] =
 --EXPECT--
 status 0
 the same
-int(335)
+int(336)
 bool(true)
 bool(true)

@@ -1,5 +1,5 @@
 --TEST--
-Resource limits: a limit a script sets is gone when the next request in the same process starts
+Resource limits: a limit a script sets is gone when the next request in the same process starts; a pool's settings hold for every request
 --SKIPIF--
 <?php
 require __DIR__ . '/../fpm.inc';
@@ -11,18 +11,36 @@ require __DIR__ . '/../quillet.inc';
 require __DIR__ . '/../fpm.inc';
 $dir = scratch_dir();
 copy(__DIR__ . '/fpm/limits.php', "$dir/limits.php");
-// one worker serves every request
-[$fpm, $address, $log, $pid] = fpm_start($dir, 1);
-for ($request = 1; $request <= 3; $request++) {
-    echo "request $request: ", fastcgi_request($address, "$dir/limits.php")['body'];
+// the library's own thread limit is one a core
+$cores = (int) shell_exec('nproc');
+$pools = [
+    'the defaults' => [],
+    // php-fpm applies a pool's values in its workers, after the module started
+    'a pool of its own settings' => ['php_admin_value[quillet.memory_limit]' => '32M', 'php_admin_value[quillet.thread_limit]' => '2'],
+];
+foreach ($pools as $label => $settings) {
+    echo "-- $label\n";
+    // one worker serves every request
+    [$fpm, $address, $log, $pid] = fpm_start($dir, 1, $settings);
+    for ($request = 1; $request <= 3; $request++) {
+        echo "request $request: ", preg_replace("/ $cores\n/", " (cores)\n", fastcgi_request($address, "$dir/limits.php")['body']);
+    }
+    fpm_signal($pid, 'QUIT', $log, '/exiting, bye-bye/');
+    proc_close($fpm);
 }
-fpm_signal($pid, 'QUIT', $log, '/exiting, bye-bye/');
-proc_close($fpm);
 ?>
 --EXPECTF--
-request 1: %d 8388608 %d
+-- the defaults
+request 1: %d 8388608 %d (cores)
 bool(false)
-request 2: %d 8388608 %d
+request 2: %d 8388608 %d (cores)
 bool(false)
-request 3: %d 8388608 %d
+request 3: %d 8388608 %d (cores)
+bool(false)
+-- a pool of its own settings
+request 1: %d 33554432 %d 2
+bool(false)
+request 2: %d 33554432 %d 2
+bool(false)
+request 3: %d 33554432 %d 2
 bool(false)
