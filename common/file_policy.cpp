@@ -10,6 +10,25 @@
 
 #include "main/fopen_wrappers.h"
 
+#ifdef VIRTUAL_DIR
+/*
+ * A thread-safe host's VCWD_ calls go to its virtual_ functions, which its header declares without
+ * C linkage for C++: these names reach the host's own symbols.
+ */
+int host_stat(const char *path, zend_stat_t *info) __asm__("virtual_stat");
+int host_access(const char *path, int mode) __asm__("virtual_access");
+#else
+static int host_stat(const char *path, zend_stat_t *info)
+{
+	return VCWD_STAT(path, info);
+}
+
+static int host_access(const char *path, int mode)
+{
+	return VCWD_ACCESS(path, mode);
+}
+#endif
+
 namespace quillet {
 namespace {
 
@@ -47,16 +66,17 @@ constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
 constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
 constexpr const char *file_options[] = {"jpeg:q-table"};
 
+
 bool exists(const char *name)
 {
 	zend_stat_t info;
-	return VCWD_STAT(name, &info) == 0;
+	return host_stat(name, &info) == 0;
 }
 
 bool is_regular_file(const char *path)
 {
 	zend_stat_t info;
-	return VCWD_STAT(path, &info) == 0 && S_ISREG(info.st_mode);
+	return host_stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
@@ -178,13 +198,13 @@ bool check_interpreted_text(const char *text, size_t kept, const char *shown, In
 int unreadable_file(const char *path)
 {
 	zend_stat_t info;
-	if (VCWD_STAT(path, &info) != 0) {
+	if (host_stat(path, &info) != 0) {
 		return errno;
 	}
 	if (S_ISDIR(info.st_mode)) {
 		return EISDIR;
 	}
-	return VCWD_ACCESS(path, R_OK) == 0 ? 0 : errno;
+	return host_access(path, R_OK) == 0 ? 0 : errno;
 }
 
 bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
