@@ -79,7 +79,7 @@ void set_property(INTERNAL_FUNCTION_PARAMETERS)
 	if (value != nullptr && strcasecmp(name, "profile") == 0) {
 		const char *colon = std::strchr(value, ':');
 		ResolvedName file;
-		if (!check_library_file_access(colon != nullptr && colon - value >= 2 ? colon + 1 : value, file)) {
+		if (!check_file_access(colon != nullptr && colon - value >= 2 ? colon + 1 : value, file)) {
 			RETVAL_FALSE;
 			reportf("%s(): PHP cannot read %s; possible php.ini restrictions", file.path);
 			return;
