@@ -89,9 +89,12 @@ struct Colour {
 	void release();
 };
 
-/* The spare PixelWands: all free again when a request starts, destroyed before the library ends. */
+/*
+ * The spare PixelWands: all free again when a request starts, destroyed with the globals of their
+ * thread (the host may end them on another thread) and before the library ends.
+ */
 void reclaim_spare_colours();
-void destroy_spare_colours();
+void destroy_spare_colours(zend_quillet_globals *globals);
 
 /*
  * Resolves one colour argument. On refusal the errors are composed, not raised: the caller

@@ -17,6 +17,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef VIRTUAL_DIR
+/*
+ * A thread-safe host's VCWD_ calls go to its virtual_ functions, which its header declares without
+ * C linkage for C++: these names reach the host's own symbols.
+ */
+int host_stat(const char *path, zend_stat_t *info) __asm__("virtual_stat");
+int host_access(const char *path, int mode) __asm__("virtual_access");
+#else
+static int host_stat(const char *path, zend_stat_t *info)
+{
+	return VCWD_STAT(path, info);
+}
+
+static int host_access(const char *path, int mode)
+{
+	return VCWD_ACCESS(path, mode);
+}
+#endif
+
 namespace quillet {
 namespace {
 
@@ -54,16 +73,17 @@ constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
 constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
 constexpr const char *file_options[] = {"jpeg:q-table"};
 
+
 bool exists(const char *name)
 {
 	zend_stat_t info;
-	return VCWD_STAT(name, &info) == 0;
+	return host_stat(name, &info) == 0;
 }
 
 bool is_regular_file(const char *path)
 {
 	zend_stat_t info;
-	return VCWD_STAT(path, &info) == 0 && S_ISREG(info.st_mode);
+	return host_stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 /* The library takes a prefix as a format only when it is letters and digits, like these. */
@@ -217,10 +237,12 @@ bool is_refused_coder(const char *coder)
 	return is_one_of(coder, refused_coders);
 }
 
-bool check_file_access(const char *name, ResolvedName &resolved)
+namespace {
+
+/* The policy for a name resolved (or not) to its absolute form. */
+bool resolved_access_allowed(const char *expanded, ResolvedName &resolved)
 {
-	resolved.path[0] = '\0';
-	if (expand_filepath(name, resolved.path) == nullptr || resolved.path[0] == '\0') {
+	if (expanded == nullptr || resolved.path[0] == '\0') {
 		resolved.path[0] = '\0';
 		return false;
 	}
@@ -231,6 +253,28 @@ bool check_file_access(const char *name, ResolvedName &resolved)
 		return true;
 	}
 	return std::strpbrk(resolved.path, "%*?") == nullptr && suffixes_allowed(resolved.path);
+}
+
+}
+
+bool check_file_access(const char *name, ResolvedName &resolved)
+{
+	resolved.path[0] = '\0';
+	return resolved_access_allowed(expand_filepath(name, resolved.path), resolved);
+}
+
+bool check_library_file_access(const char *name, ResolvedName &resolved)
+{
+#ifdef VIRTUAL_DIR
+	resolved.path[0] = '\0';
+	char directory[MAXPATHLEN];
+	if (!IS_ABSOLUTE_PATH(name, std::strlen(name))) {
+		const char *expanded = getcwd(directory, sizeof directory) == nullptr ? nullptr
+			: expand_filepath_ex(name, resolved.path, directory, std::strlen(directory));
+		return resolved_access_allowed(expanded, resolved);
+	}
+#endif
+	return check_file_access(name, resolved);
 }
 
 bool check_interpreted_text(const char *text, size_t kept, const char *shown, InterpretedText &checked, Deferred &errors)
@@ -268,17 +312,18 @@ bool check_interpreted_text(const char *text, size_t kept, const char *shown, In
 int unreadable_file(const char *path)
 {
 	zend_stat_t info;
-	if (VCWD_STAT(path, &info) != 0) {
+	if (host_stat(path, &info) != 0) {
 		return errno;
 	}
 	if (S_ISDIR(info.st_mode)) {
 		return EISDIR;
 	}
-	return VCWD_ACCESS(path, R_OK) == 0 ? 0 : errno;
+	return host_access(path, R_OK) == 0 ? 0 : errno;
 }
 
-bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
+bool check_read_name(const char *name, ReadName &read_name, Deferred &errors, bool as_written)
 {
+	auto access = as_written ? check_library_file_access : check_file_access;
 	const char *colon = std::strchr(name, ':');
 	size_t length = colon == nullptr ? 0 : static_cast<size_t>(colon - name);
 	bool built_in = false;
@@ -295,7 +340,7 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 	/* no prefix, or one character: a drive letter, resolved with the rest as a path */
 	if (length < 2) {
 		read_name.prefix[0] = '\0';
-		if (!check_file_access(name, read_name.resolved)) {
+		if (!access(name, read_name.resolved)) {
 			errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", read_name.resolved.path);
 			return false;
 		}
@@ -314,7 +359,7 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors)
 		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name);
 		return false;
 	}
-	if (!check_file_access(colon + 1, read_name.resolved)) {
+	if (!access(colon + 1, read_name.resolved)) {
 		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", read_name.resolved.path);
 		return false;
 	}
@@ -529,7 +574,7 @@ bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferre
 bool check_nested_read(const char *name, Deferred &errors)
 {
 	ReadName read_name;
-	return check_read_name(name, read_name, errors)
+	return check_read_name(name, read_name, errors, true)
 		&& file_coder_allowed(nullptr, read_name.for_library(), read_name.resolved.path, name, true, errors);
 }
 

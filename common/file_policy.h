@@ -20,6 +20,13 @@ struct ResolvedName {
  */
 bool check_file_access(const char *name, ResolvedName &resolved);
 
+/*
+ * The same for a name the library is handed as written and resolves itself: against the process's
+ * directory, which on a thread-safe host is not the script's (chdir() there moves the thread's own
+ * only), so a relative name is checked where the library will look for it.
+ */
+bool check_library_file_access(const char *name, ResolvedName &resolved);
+
 /* 0 when the path names a regular file this process can read, else why not (an errno value). */
 int unreadable_file(const char *path);
 
@@ -63,8 +70,8 @@ struct ReadName {
 	}
 };
 
-/* Splits and checks a read name; on refusal the message is composed and false returned. */
-bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
+/* Splits and checks a read name (as_written: one the library is handed as it stands, check_library_file_access); on refusal the message is composed and false returned. */
+bool check_read_name(const char *name, ReadName &read_name, Deferred &errors, bool as_written = false);
 
 /*
  * A blob read. The wand's file name takes part: its prefix can choose a coder that reads files by

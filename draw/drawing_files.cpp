@@ -51,7 +51,7 @@ bool font_allowed(const char *font, Deferred &errors)
 		return true;
 	}
 	ResolvedName resolved;
-	if (!check_file_access(*font == '@' ? font + 1 : font, resolved)) {
+	if (!check_library_file_access(*font == '@' ? font + 1 : font, resolved)) {
 		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
 		return false;
 	}

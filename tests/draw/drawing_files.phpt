@@ -1,5 +1,10 @@
 --TEST--
 Drawings under open_basedir: the images and fonts a description names are checked like read names wherever the drawing is used
+--SKIPIF--
+<?php
+// there chdir() moves only the thread's own directory, not the one the library resolves names against
+if (PHP_ZTS) die('skip a thread-safe host: drawing_files_threaded.phpt');
+?>
 --FILE--
 <?php
 require __DIR__ . '/draw.inc';

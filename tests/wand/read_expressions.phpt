@@ -1,5 +1,7 @@
 --TEST--
 Images read with "fx:" properties (a crafted PNG text chunk): the properties are dropped on reading, so writing them back is safe
+--EXTENSIONS--
+zlib
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';
