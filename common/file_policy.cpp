@@ -43,6 +43,23 @@ constexpr const char *built_in_images[] = {
 };
 constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
 
+/*
+ * Coders that open files next to the one named, by its name with the extension replaced: the
+ * pixel cache of MPC, the planes of a raw image read with partition interlace ("x.R", "x.G" ...).
+ */
+struct CompanionFiles {
+	const char *coders[6];
+	const char *suffixes[6];
+};
+constexpr CompanionFiles companion_files[] = {
+	{{"MPC", "CACHE"}, {"cache"}},
+	{{"RGB", "RGBA", "RGBO", "BGR", "BGRA", "BGRO"}, {"R", "G", "B", "A"}},
+	{{"CMYK", "CMYKA"}, {"C", "M", "Y", "K", "A"}},
+	{{"GRAY", "GRAYA"}, {"G", "A"}},
+	{{"YCBCR", "YCBCRA"}, {"Y", "Cb", "Cr", "A"}},
+	{{"YUV"}, {"Y", "U", "V"}},
+};
+
 /* Options whose values the library interprets as texts, and those it opens as a file. */
 constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
 constexpr const char *file_options[] = {"jpeg:q-table"};
@@ -90,6 +107,28 @@ bool suffixes_allowed(const char *path)
 			return false;
 		}
 		length = static_cast<size_t>(bracket - shorter);
+	}
+	return true;
+}
+
+/* Whether the files the coder opens next to path pass the policy; refused holds the first that does not. */
+bool companions_allowed(const char *coder, const char *path, ResolvedName &refused)
+{
+	for (const CompanionFiles &entry : companion_files) {
+		bool listed = false;
+		for (const char *listed_coder : entry.coders) {
+			listed = listed || (listed_coder != nullptr && LocaleCompare(coder, listed_coder) == 0);
+		}
+		for (size_t i = 0; listed && i < std::size(entry.suffixes) && entry.suffixes[i] != nullptr; i++) {
+			char companion[MaxTextExtent];
+			CopyMagickString(companion, path, sizeof companion);
+			AppendImageFormat(entry.suffixes[i], companion);
+			ResolvedName resolved;
+			if (!check_file_access(companion, resolved)) {
+				refused = resolved;
+				return false;
+			}
+		}
 	}
 	return true;
 }
@@ -255,20 +294,32 @@ void refuse_coder(Deferred &errors, const char *shown, bool safe, bool nesting)
 	}
 }
 
+/* As refuse_coder, or naming the file the coder would open next to the name when that was refused. */
+void refuse_read(Deferred &errors, const char *shown, bool safe, bool nesting, const ResolvedName &companion)
+{
+	if (safe && companion.path[0] != '\0') {
+		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", companion.path);
+	} else {
+		refuse_coder(errors, shown, safe, nesting);
+	}
+}
+
 /* The coder of a file read: the TIFF test reads the file; nested reads also pass nested_coder_allowed. */
 bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *path, const char *shown, bool nested, Deferred &errors)
 {
 	bool safe = true;
 	bool nesting = false;
+	ResolvedName companion;
+	companion.path[0] = '\0';
 	bool allowed = read_coder_allowed(wand, [library_name](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
 		SetImageInfo(info, 0, exception);
-	}, [path, nested, &safe, &nesting](const char *coder) {
+	}, [path, nested, &safe, &nesting, &companion](const char *coder) {
 		safe = !is_tiff_coder(coder) || !tiff_file_is_unsafe(path);
-		return safe && (!nested || nested_coder_allowed(coder, nesting));
+		return safe && companions_allowed(coder, path, companion) && (!nested || nested_coder_allowed(coder, nesting));
 	});
 	if (!allowed) {
-		refuse_coder(errors, shown, safe, nesting);
+		refuse_read(errors, shown, safe, nesting, companion);
 	}
 	return allowed;
 }
@@ -298,6 +349,22 @@ bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const
 	return allowed;
 }
 
+/* The files the coder of a named blob read opens next to the checked name. */
+bool blob_companions_allowed(MagickWand *wand, const void *blob, size_t length, const ReadName &target, Deferred &errors)
+{
+	ResolvedName companion;
+	companion.path[0] = '\0';
+	bool allowed = read_coder_allowed(wand, [blob, length, &target](ImageInfo *info, ExceptionInfo *exception) {
+		CopyMagickString(info->filename, target.for_library(), MaxTextExtent);
+		SetImageInfoBlob(info, blob, length);
+		SetImageInfo(info, 0, exception);
+	}, [&target, &companion](const char *coder) { return companions_allowed(coder, target.resolved.path, companion); });
+	if (!allowed && companion.path[0] != '\0') {
+		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", companion.path);
+	}
+	return allowed || companion.path[0] == '\0';
+}
+
 }
 
 bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors)
@@ -306,6 +373,10 @@ bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool 
 	bool named = name != nullptr && name[0] != '\0';
 	ReadName target;
 	if (named && !check_read_name(name, target, errors)) {
+		MagickRelinquishMemory(name);
+		return false;
+	}
+	if (named && target.resolved.path[0] != '\0' && !blob_companions_allowed(wand, blob, length, target, errors)) {
 		MagickRelinquishMemory(name);
 		return false;
 	}
