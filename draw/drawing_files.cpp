@@ -326,7 +326,17 @@ bool drawn_artifacts_allowed(DrawingWand *wand, const Image *target, Deferred &e
 	if (state == nullptr) {
 		return true;
 	}
-	std::string commands = state->primitive != nullptr ? state->primitive : "";
+	/* the tokenizer drops a backslash before a quote or a backslash: names are compared without any */
+	auto unescaped = [](const char *text) {
+		std::string kept;
+		for (; *text != '\0'; text++) {
+			if (*text != '\\') {
+				kept += *text;
+			}
+		}
+		return kept;
+	};
+	std::string commands = unescaped(state->primitive != nullptr ? state->primitive : "");
 	DestroyDrawInfo(state);
 	/*
 	 * The library draws "fill name", "stroke name" and "clip-path name" with the text of the
@@ -336,7 +346,8 @@ bool drawn_artifacts_allowed(DrawingWand *wand, const Image *target, Deferred &e
 	std::vector<std::string> names;
 	ResetImageArtifactIterator(target);
 	for (const char *name = GetNextImageArtifact(target); name != nullptr; name = GetNextImageArtifact(target)) {
-		if (*name != '\0' && commands.find(name) != std::string::npos) {
+		std::string compared = unescaped(name);
+		if (!compared.empty() && commands.find(compared) != std::string::npos) {
 			names.emplace_back(name);
 		}
 	}
