@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "main/fopen_wrappers.h"
@@ -453,6 +454,27 @@ bool check_nested_read(const char *name, Deferred &errors)
 bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors)
 {
 	return blob_coder_allowed(nullptr, blob, length, shown, true, errors);
+}
+
+bool image_directories_allowed(const Image *image, bool following, Deferred &errors)
+{
+	for (; image != nullptr; image = following ? GetNextImageInList(image) : nullptr) {
+		/* the library cuts the names at the byte 0xff, each to the length of a file name */
+		for (const char *name = image->directory; name != nullptr && *name != '\0';) {
+			size_t length = std::strcspn(name, "\xff");
+			std::string kept(name, std::min(length, static_cast<size_t>(MaxTextExtent - 1)));
+			if (!kept.empty() && !check_nested_read(kept.c_str(), errors)) {
+				return false;
+			}
+			name += length + (name[length] != '\0' ? 1 : 0);
+		}
+	}
+	return true;
+}
+
+bool describes_images(const char *format)
+{
+	return is_one_of(format, {"JSON"});
 }
 
 }

@@ -1,8 +1,15 @@
 /* Measurements of the current image of a MagickWand. */
+#include "common/file_policy.h"
 #include "common/handlers.h"
 
 namespace quillet {
 namespace {
+
+/* A wand whose current image is described: the library reads the tiles a montage's directory names. */
+struct DescribedWand : Wand {
+	static constexpr bool checks_after = true;
+	static bool after(slot &value, Deferred &errors) { return image_directories_allowed(GetImageFromMagickWand(value.wand), false, errors); }
+};
 
 /* The size in bytes: a PHP integer holds the library's whole size here, so none of it is cut off. */
 zend_long image_size(MagickWand *wand)
@@ -66,8 +73,8 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickgetimagecolors, wrap<MagickGetImageColors, Wand>),
 	QL_FE(magickgetimagetotalinkdensity, wrap<MagickGetImageTotalInkDensity, Wand>),
 	QL_FE(magickgetimagesignature, wrap<MagickGetImageSignature, Wand>),
-	QL_FE(magickdescribeimage, wrap<deprecated::MagickDescribeImage, Wand>),
-	QL_FE(magickidentifyimage, wrap<MagickIdentifyImage, Wand>),
+	QL_FE(magickdescribeimage, wrap<deprecated::MagickDescribeImage, DescribedWand>),
+	QL_FE(magickidentifyimage, wrap<MagickIdentifyImage, DescribedWand>),
 	QL_FE(magickgetimagechannelmean, wrap_filled<MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
 	QL_FE(magickgetimageextrema, wrap_filled<image_extrema, Filled<size_t, size_t>, Wand, Channel>),
 	QL_FE(magickgetimagedistortion, wrap_filled<image_distortion, Filled<double>, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
