@@ -377,7 +377,8 @@ bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool 
 		MagickRelinquishMemory(name);
 		return false;
 	}
-	if (named && target.resolved.path[0] != '\0' && !blob_companions_allowed(wand, blob, length, target, errors)) {
+	/* a built-in image names no file, and resolves no path */
+	if (named && target.built_in.for_library == nullptr && !blob_companions_allowed(wand, blob, length, target, errors)) {
 		MagickRelinquishMemory(name);
 		return false;
 	}
