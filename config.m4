@@ -8,6 +8,10 @@ if test "$PHP_QUILLET" != "no"; then
   PKG_CHECK_MODULES([MAGICKWAND], [MagickWand >= 6.9 MagickWand < 7])
   PHP_EVAL_INCLINE([$MAGICKWAND_CFLAGS])
   PHP_EVAL_LIBLINE([$MAGICKWAND_LIBS], [QUILLET_SHARED_LIBADD])
+  dnl The colour management library the library applies ICC profiles with, asked first whether it can open one.
+  PKG_CHECK_MODULES([LCMS2], [lcms2])
+  PHP_EVAL_INCLINE([$LCMS2_CFLAGS])
+  PHP_EVAL_LIBLINE([$LCMS2_LIBS], [QUILLET_SHARED_LIBADD])
   dnl The library's OpenMP worker threads outlive every call and no public call of the library ends
   dnl them; if the host unloads the module at shutdown, the libraries it pulled in go with it and the
   dnl sleeping workers wake up in unmapped code. So the module stays mapped until the process ends,

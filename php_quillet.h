@@ -18,6 +18,7 @@
 #include <wand/MagickWand.h>
 
 #define PHP_QUILLET_NAME "quillet"
+/* The one version number: package.xml, debian/changelog and CHANGELOG.md follow it. */
 #define PHP_QUILLET_VERSION "1.0.5"
 
 extern zend_module_entry quillet_module_entry;

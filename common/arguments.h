@@ -12,8 +12,9 @@
  *
  * A conversion after a handle was fetched may run a script's callback (an error handler run by a
  * warning, a __toString) that destroys the handle; so does a handler's own step that writes output
- * or raises a warning. Every handle is then asked again (still_open()) before the wand is used: a
- * closed one is refused as its fetch would refuse it now.
+ * or raises a warning; a clear in such a callback gives a DrawingWand resource a new wand. Every handle
+ * is then fetched again (still_open()) before the wand is used: a closed one is refused as its fetch
+ * would refuse it now.
  */
 #ifndef QUILLET_COMMON_ARGUMENTS_H
 #define QUILLET_COMMON_ARGUMENTS_H
@@ -39,7 +40,7 @@ struct ArgumentBase {
 	template <class S> static bool fetch(S &) { return true; }
 	template <class S> static bool after(S &, Deferred &) { return true; }
 	template <class S> static void release(S &) {}
-	template <class S> static bool open(const S &) { return true; }
+	template <class S> static bool open(S &) { return true; }
 	template <class S> static void refuse_closed(S &) {}
 };
 
@@ -317,7 +318,15 @@ struct Handle : ArgumentBase {
 		return value.wand != nullptr;
 	}
 	static W *pass(const slot &value) { return value.wand; }
-	static bool open(const slot &value) { return value.wand == nullptr || is_open(value.arg); }
+	/* A callback may also have cleared the handle, which gives some resources a new wand: fetched again. */
+	static bool open(slot &value)
+	{
+		if (value.wand == nullptr) {
+			return true;
+		}
+		value.wand = open_wand<W>(value.arg);
+		return value.wand != nullptr;
+	}
 	/* A handle closed during the call, refused as its fetch would refuse it now. */
 	static void refuse_closed(slot &value)
 	{
@@ -516,7 +525,7 @@ struct ColourArgument : CountedBase {
 	}
 	static void release(slot &colour) { colour.release(); }
 	static PixelWand *pass(const slot &colour) { return colour.wand; }
-	static bool open(const slot &colour) { return colour.open(); }
+	static bool open(slot &colour) { return colour.open(); }
 	/* A PixelWand closed during the call, refused as resolving it would refuse it now. */
 	static void describe_closed(zval *arg, slot &, int position, Deferred &errors)
 	{
@@ -782,7 +791,8 @@ private:
 	template <size_t... I>
 	bool still_open(std::index_sequence<I...>)
 	{
-		bool wand_open = is_open(&args_[0]);
+		wand_ = open_wand<W>(&args_[0]);
+		bool wand_open = wand_ != nullptr;
 		if (wand_open && (Args::open(std::get<I>(slots_)) && ...)) [[likely]] {
 			return true;
 		}

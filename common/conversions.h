@@ -75,7 +75,14 @@ struct Colour {
 	static constexpr int no_spare = -1;
 
 	/* A script's PixelWand may be destroyed by a callback later in the call; a temporary cannot. */
-	bool open() const { return resource == nullptr || is_open(resource); }
+	bool open()
+	{
+		if (resource == nullptr) {
+			return true;
+		}
+		wand = open_wand<PixelWand>(resource);
+		return wand != nullptr;
+	}
 
 	/* A PixelWand for the call at a new PixelWand's colour; false when none can be made. */
 	bool take_temporary();

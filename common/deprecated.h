@@ -69,6 +69,29 @@ inline MagickBooleanType MagickSetImagePixels(MagickWand *wand, ssize_t x, ssize
 
 #pragma GCC diagnostic pop
 
+/*
+ * The exception a MagickWand reports, for the module's own refusals: the library offers no call that
+ * sets one. Its record starts with these fields in 6.9; the layout is trusted only when the record's
+ * current image and signature are where they should be, otherwise there is none.
+ */
+inline ExceptionInfo *wand_exception(MagickWand *wand)
+{
+	struct Record {
+		size_t id;
+		char name[MaxTextExtent];
+		ExceptionInfo *exception;
+		ImageInfo *image_info;
+		QuantizeInfo *quantize_info;
+		Image *images;
+		MagickBooleanType insert_before, image_pending, debug;
+		size_t signature;
+	};
+	auto *record = reinterpret_cast<Record *>(wand);
+	bool trusted = record->signature == MagickCoreSignature && record->exception != nullptr
+		&& (MagickGetNumberImages(wand) == 0 || record->images == GetImageFromMagickWand(wand));
+	return trusted ? record->exception : nullptr;
+}
+
 }
 
 #endif

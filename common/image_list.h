@@ -7,7 +7,7 @@
 #ifndef QUILLET_COMMON_IMAGE_LIST_H
 #define QUILLET_COMMON_IMAGE_LIST_H
 
-#include "php_quillet.h"
+#include "common/deprecated.h"
 
 namespace quillet {
 
@@ -54,6 +54,45 @@ private:
 	MagickWand *wand_;
 	ssize_t index_ = 0;
 	bool pending_ = false;
+};
+
+/*
+ * A pinged image has a size and attributes but no pixels: the library's encoders crash on it and its
+ * pixel reads hand out whatever the heap held. A call that would encode or export the pixels of the
+ * current image (or of every image, whole) refuses such images: true, with the reason left on the
+ * wand as the exception of the library call named (call).
+ */
+inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return false;
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	bool pinged = image->ping != MagickFalse;
+	for (Image *other = GetFirstImageInList(image); whole && !pinged && other != nullptr; other = GetNextImageInList(other)) {
+		pinged = other->ping != MagickFalse;
+	}
+	if (!pinged) {
+		return false;
+	}
+	if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
+		ThrowMagickException(exception, __FILE__, call, __LINE__, WandError, "the image has no pixels (it was pinged); read it first",
+			"`%s'", image->filename);
+	}
+	return true;
+}
+
+/* A call that reads the current image's pixels to answer: refused for a pinged image (see refuse_pinged). */
+template <auto Call, const char *Name>
+struct with_pixels {
+	template <class... Rest>
+	auto operator()(MagickWand *wand, Rest... rest) const -> decltype(Call(wand, rest...))
+	{
+		if (refuse_pinged(wand, false, Name)) {
+			return {};
+		}
+		return Call(wand, rest...);
+	}
 };
 
 /* The library's list call, run over the whole list whatever the wand's position. */

@@ -2,6 +2,7 @@
 #include "draw/drawing_files.h"
 #include "draw/full_wand.h"
 #include "draw/kinds.h"
+#include "draw/render.h"
 
 #include <cmath>
 
@@ -97,6 +98,13 @@ void without_result(DrawingWand *wand)
 	Call(wand);
 }
 
+/* The wand's own image: what the commands would cost is measured first. */
+MagickBooleanType draw_render(DrawingWand *wand)
+{
+	Render render = assess_render(wand);
+	return render == Render::too_wide ? MagickFalse : DrawRender(wand);
+}
+
 /* The wand returns to the state of a new one, image included: a fresh wand takes its place. */
 void cleardrawingwand(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -146,7 +154,7 @@ extern const zend_function_entry drawing_wand_functions[] = {
 	QL_FE(drawpopdefs, wrap<DrawPopDefs, Drawing>),
 	QL_FE(drawpushpattern, wrap<push_pattern, Drawing, NameString, Double, Double, Double, Double>),
 	QL_FE(drawpoppattern, wrap<DrawPopPattern, Drawing>),
-	QL_FE(drawrender, wrap<DrawRender, UsedDrawing>),
+	QL_FE(drawrender, wrap<draw_render, UsedDrawing>),
 	ZEND_FE_END
 };
 

@@ -118,9 +118,12 @@ void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [wand, description] = arguments.values();
-	/* text without a single tag: the library fails ("root tag missing") and loses what it parsed */
+	/*
+	 * Text without a single tag (none at all included): the library fails ("root tag missing") and
+	 * loses what it parsed. The empty text fails the same way, and loses nothing.
+	 */
 	if (std::strchr(description, '<') == nullptr) {
-		RETURN_FALSE;
+		RETURN_BOOL(DrawSetVectorGraphics(wand, "") == MagickTrue);
 	}
 	std::string rewritten;
 	bool rewrite = without_zero_dash(description, rewritten);

@@ -1,6 +1,8 @@
 /* Colour and tone operations on the current image. */
 #include "common/handlers.h"
 
+#include <cmath>
+
 namespace quillet {
 namespace {
 
@@ -36,6 +38,49 @@ MagickBooleanType recolor_image(MagickWand *wand, size_t order, const double *ma
 	return done;
 }
 
+/*
+ * The library shifts a sample one bit at a time, as many times as the value says: 2^31 shifts take
+ * over an hour on a small image. Its samples are clamped to the quantum range, so past the quantum
+ * depth a left shift has made every sample 0 or the range and a right shift every sample 0: the
+ * shift stops there, with the same pixels.
+ */
+double bounded_shift(MagickEvaluateOperator op, double value)
+{
+	double depth = std::ilogb(module_quantum_range) + 2.0;
+	bool shift = op == LeftShiftEvaluateOperator || op == RightShiftEvaluateOperator;
+	return shift && value > depth ? depth : value;
+}
+
+/*
+ * The library's evaluation first gives the image a pixel cache of its own class, and when that fails
+ * (the resource limits allow none) it aborts the process on an assertion, as it reports the failure
+ * into the image's own exception. That step is taken here first, its failure reported on the wand.
+ */
+bool evaluable(MagickWand *wand)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return true;
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	if (SetImageStorageClass(image, DirectClass) == MagickTrue) {
+		return true;
+	}
+	if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
+		InheritException(exception, &image->exception);
+	}
+	return false;
+}
+
+MagickBooleanType evaluate_image(MagickWand *wand, MagickEvaluateOperator op, double value)
+{
+	return evaluable(wand) ? MagickEvaluateImage(wand, op, bounded_shift(op, value)) : MagickFalse;
+}
+
+MagickBooleanType evaluate_image_channel(MagickWand *wand, ChannelType channel, MagickEvaluateOperator op, double value)
+{
+	return evaluable(wand) ? MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value)) : MagickFalse;
+}
+
 }
 
 extern const zend_function_entry colour_functions[] = {
@@ -48,7 +93,7 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickcontrastimage, wrap<MagickContrastImage, Wand, Optional<Bool>>),
 	QL_FE(magickcyclecolormapimage, wrap<MagickCycleColormapImage, Wand, Long>),
 	QL_FE(magickequalizeimage, wrap<MagickEqualizeImage, Wand>),
-	QL_FE(magickevaluateimage, wrap<channel_variant<MagickEvaluateImage, MagickEvaluateImageChannel>{}, Wand,
+	QL_FE(magickevaluateimage, wrap<channel_variant<evaluate_image, evaluate_image_channel>{}, Wand,
 		Enum<MagickEvaluateOperator>, Double, Channel>),
 	QL_FE(magickgammaimage, wrap<channel_variant<MagickGammaImage, MagickGammaImageChannel>{}, Wand, Double, Channel>),
 	QL_FE(magicklevelimage, wrap<channel_variant<MagickLevelImage, MagickLevelImageChannel>{}, Wand, Double, Double, Double, Channel>),

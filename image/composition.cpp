@@ -4,6 +4,7 @@
 #include "draw/drawing_files.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillet {
 namespace {
@@ -23,6 +24,59 @@ MagickWand *morph_images(MagickWand *wand, size_t frames)
 	bool too_many = count > morph_image_limit ? frames > 0
 		: count > 1 ? frames > (morph_image_limit - count) / (count - 1) : frames > morph_image_limit;
 	return too_many ? nullptr : MagickMorphImages(wand, frames);
+}
+
+/*
+ * The library composes a tile with alpha (or under a compose other than Over or Copy) once for every
+ * place it covers: a tile of a few pixels over a large image makes millions of compositions, for
+ * minutes when the pixels are in the disk cache. Over composes each covered pixel alone, so a larger
+ * tile made of copies of the tile (its offset kept) covers the image with the same pixels in few.
+ */
+constexpr size_t texture_places = 1024;
+constexpr size_t texture_side = 256;
+
+size_t whole_tiles(size_t length, size_t tile, size_t at_least)
+{
+	return tile * ((std::min(length, at_least) + tile - 1) / tile);
+}
+
+MagickWand *texture_image(MagickWand *wand, MagickWand *texture)
+{
+	if (MagickGetNumberImages(wand) == 0 || MagickGetNumberImages(texture) == 0) {
+		return MagickTextureImage(wand, texture);
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	Image *tile = GetImageFromMagickWand(texture);
+	bool one_by_one = image->compose == OverCompositeOp && (image->matte != MagickFalse || tile->matte != MagickFalse);
+	double places = std::ceil(static_cast<double>(image->columns) / static_cast<double>(tile->columns))
+		* std::ceil(static_cast<double>(image->rows) / static_cast<double>(tile->rows));
+	if (!one_by_one || places <= texture_places) {
+		return MagickTextureImage(wand, texture);
+	}
+	/* the copies start at the tile's first pixel; the larger tile keeps the offset it is placed at */
+	Image *source = CloneImage(tile, 0, 0, MagickTrue, &tile->exception);
+	Image *larger = CloneImage(tile, whole_tiles(image->columns, tile->columns, texture_side),
+		whole_tiles(image->rows, tile->rows, texture_side), MagickTrue, &tile->exception);
+	MagickWand *result = nullptr;
+	if (source != nullptr && larger != nullptr) {
+		source->tile_offset = RectangleInfo{};
+		CompositeOperator compose = larger->compose;
+		larger->compose = CopyCompositeOp;
+		bool copied = TextureImage(larger, source) == MagickTrue;
+		larger->compose = compose;
+		if (copied) {
+			MagickWand *copies = NewMagickWandFromImage(larger);
+			result = MagickTextureImage(wand, copies);
+			DestroyMagickWand(copies);
+		}
+	}
+	if (source != nullptr) {
+		DestroyImage(source);
+	}
+	if (larger != nullptr) {
+		DestroyImage(larger);
+	}
+	return result != nullptr ? result : MagickTextureImage(wand, texture);
 }
 
 /*
@@ -154,7 +208,7 @@ extern const zend_function_entry composition_functions[] = {
 	QL_FE(magickmorphimages, wrap<whole_list<morph_images>{}, Wand, Truncated>),
 	QL_FE(magickmosaicimages, wrap<whole_list<deprecated::MagickMosaicImages>{}, Wand>),
 	QL_FE(magickmontageimage, magickmontageimage),
-	QL_FE(magicktextureimage, wrap<MagickTextureImage, Wand, Wand>),
+	QL_FE(magicktextureimage, wrap<texture_image, Wand, Wand>),
 	QL_FE(magickcompareimages, magickcompareimages),
 	QL_FE(magickcompositeimage, wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
 	QL_FE(magicklabelimage, wrap<MagickLabelImage, Wand, NonEmptyString>),

@@ -1,8 +1,18 @@
 /* Drawing onto the current image with what a DrawingWand recorded, and writing text onto it. */
 #include "draw/drawing_files.h"
+#include "draw/render.h"
 
 namespace quillet {
 namespace {
+
+/*
+ * A DrawingWand that recorded nothing draws nothing: the library answers false and loses the drawing
+ * settings it copied (17 KB a call). That answer is given here, without the call.
+ */
+MagickBooleanType draw_image(MagickWand *wand, DrawingWand *drawing)
+{
+	return assess_render(drawing) == Render::drawable ? MagickDrawImage(wand, drawing) : MagickFalse;
+}
 
 /* Draws once the drawing and the artifacts of the current image it takes commands from are checked. */
 void magickdrawimage(INTERNAL_FUNCTION_PARAMETERS)
@@ -19,7 +29,7 @@ void magickdrawimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	/* the policy's warnings may have run a script's error handler */
 	if (arguments.still_open()) {
-		call_and_deliver<MagickDrawImage>(return_value, arguments);
+		call_and_deliver<draw_image>(return_value, arguments);
 	}
 }
 

@@ -23,6 +23,42 @@ using AreaSigma = Bounded<sigma_name, area_kernel_bound>;
  */
 using BlurAngle = Magnitude<angle_name, full_turn>;
 
+/*
+ * A kernel over an area costs its width squared for every pixel, and the bounds above do not see the
+ * image: a sharpen of sigma 90 (a kernel 221 pixels wide) on a 2578x2579 image takes half an hour.
+ * A call that would take more steps than this is refused; the library's time limit bounds the rest.
+ */
+constexpr double kernel_step_budget = 17179869184.0; /* 2^34 */
+
+bool affordable_kernel(MagickWand *wand, double radius, double sigma)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return true;
+	}
+	double width = static_cast<double>(GetOptimalKernelWidth2D(radius, sigma));
+	double pixels = static_cast<double>(MagickGetImageWidth(wand)) * static_cast<double>(MagickGetImageHeight(wand));
+	if (pixels * width * width > kernel_step_budget) {
+		reportf("%s(): a kernel %.0f pixels wide over an image of %.0f pixels would take %.3g steps, more than the %.3g a call may take",
+			width, pixels, pixels * width * width, kernel_step_budget);
+		return false;
+	}
+	return true;
+}
+
+/* The call after its kernel's cost was measured: (radius, sigma, ...), or a radius alone (the library's sigma is then 0.5). */
+template <auto Call>
+struct area_kernel {
+	template <class... Rest>
+	MagickBooleanType operator()(MagickWand *wand, double radius, double sigma, Rest... rest) const
+	{
+		return affordable_kernel(wand, radius, sigma) ? Call(wand, radius, sigma, rest...) : MagickFalse;
+	}
+	MagickBooleanType operator()(MagickWand *wand, double radius) const
+	{
+		return affordable_kernel(wand, radius, 0.5) ? Call(wand, radius) : MagickFalse;
+	}
+};
+
 /* An expression the library may evaluate (see expression_refusal). */
 struct Expression : NonEmptyString {
 	static bool before(slot &value)
@@ -43,20 +79,21 @@ struct Expression : NonEmptyString {
 extern const zend_function_entry effect_functions[] = {
 	QL_FE(magickblurimage, wrap<channel_variant<MagickBlurImage, MagickBlurImageChannel>{}, Wand, LineRadius, LineSigma, Channel>),
 	QL_FE(magickgaussianblurimage,
-		wrap<channel_variant<MagickGaussianBlurImage, MagickGaussianBlurImageChannel>{}, Wand, AreaRadius, AreaSigma, Channel>),
+		wrap<area_kernel<channel_variant<MagickGaussianBlurImage, MagickGaussianBlurImageChannel>{}>{}, Wand, AreaRadius, AreaSigma,
+			Channel>),
 	QL_FE(magicksharpenimage,
-		wrap<channel_variant<MagickSharpenImage, MagickSharpenImageChannel>{}, Wand, AreaRadius, AreaSigma, Channel>),
+		wrap<area_kernel<channel_variant<MagickSharpenImage, MagickSharpenImageChannel>{}>{}, Wand, AreaRadius, AreaSigma, Channel>),
 	QL_FE(magickunsharpmaskimage, wrap<channel_variant<MagickUnsharpMaskImage, MagickUnsharpMaskImageChannel>{}, Wand, LineRadius,
 		LineSigma, Double, Double, Channel>),
 	QL_FE(magickradialblurimage,
 		wrap<channel_variant<deprecated::MagickRadialBlurImage, deprecated::MagickRadialBlurImageChannel>{}, Wand, BlurAngle, Channel>),
 	QL_FE(magickmotionblurimage, wrap<MagickMotionBlurImage, Wand, LineRadius, LineSigma, Double>),
-	QL_FE(magickcharcoalimage, wrap<MagickCharcoalImage, Wand, AreaRadius, AreaSigma>),
-	QL_FE(magickembossimage, wrap<MagickEmbossImage, Wand, AreaRadius, AreaSigma>),
-	QL_FE(magickedgeimage, wrap<MagickEdgeImage, Wand, AreaRadius>),
-	QL_FE(magickmedianfilterimage, wrap<deprecated::MagickMedianFilterImage, Wand, AreaRadius>),
-	QL_FE(magickoilpaintimage, wrap<MagickOilPaintImage, Wand, AreaRadius>),
-	QL_FE(magickreducenoiseimage, wrap<deprecated::MagickReduceNoiseImage, Wand, AreaRadius>),
+	QL_FE(magickcharcoalimage, wrap<area_kernel<MagickCharcoalImage>{}, Wand, AreaRadius, AreaSigma>),
+	QL_FE(magickembossimage, wrap<area_kernel<MagickEmbossImage>{}, Wand, AreaRadius, AreaSigma>),
+	QL_FE(magickedgeimage, wrap<area_kernel<MagickEdgeImage>{}, Wand, AreaRadius>),
+	QL_FE(magickmedianfilterimage, wrap<area_kernel<deprecated::MagickMedianFilterImage>{}, Wand, AreaRadius>),
+	QL_FE(magickoilpaintimage, wrap<area_kernel<MagickOilPaintImage>{}, Wand, AreaRadius>),
+	QL_FE(magickreducenoiseimage, wrap<area_kernel<deprecated::MagickReduceNoiseImage>{}, Wand, AreaRadius>),
 	QL_FE(magickspreadimage, wrap<MagickSpreadImage, Wand, Double>),
 	QL_FE(magickimplodeimage, wrap<MagickImplodeImage, Wand, Double>),
 	QL_FE(magickswirlimage, wrap<MagickSwirlImage, Wand, Double>),

@@ -149,6 +149,13 @@ template <> struct WandKind<PixelIterator> {
 	static void destroy(PixelIterator *iterator) { DestroyPixelIterator(iterator); }
 };
 
+/* The wand an open handle holds now (a clear may have replaced it), or null once it is closed. */
+template <class W>
+inline W *open_wand(zval *arg)
+{
+	return is_open(arg) ? WandKind<W>::held(Z_RES_P(arg)->ptr) : nullptr;
+}
+
 /* Which PixelWands a handle may name: any, or only those the script owns (not iterator rows). */
 enum class Rows { accepted, refused };
 

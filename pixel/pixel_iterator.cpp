@@ -4,6 +4,7 @@
  * (module/resources.h), which closes them whenever the library reuses or frees their wands.
  */
 #include "common/handlers.h"
+#include "common/image_list.h"
 
 #include <climits>
 
@@ -22,7 +23,13 @@ PixelIterator *new_region_iterator(MagickWand *wand, ssize_t x, ssize_t y, size_
 	bool servable = width >= 1 && height >= 1 && width <= GetMagickResourceLimit(WidthResource)
 		&& height <= static_cast<size_t>(SSIZE_MAX) && x <= SSIZE_MAX - static_cast<ssize_t>(width)
 		&& y <= SSIZE_MAX - static_cast<ssize_t>(height);
-	return servable ? NewPixelRegionIterator(wand, x, y, width, height) : nullptr;
+	return servable && !refuse_pinged(wand, false, "NewPixelRegionIterator") ? NewPixelRegionIterator(wand, x, y, width, height) : nullptr;
+}
+
+/* The rows of a pinged image would hold whatever the heap held. */
+PixelIterator *new_iterator(MagickWand *wand)
+{
+	return refuse_pinged(wand, false, "NewPixelIterator") ? nullptr : NewPixelIterator(wand);
 }
 
 /* The next or previous row; FALSE when the library has none. */
@@ -53,7 +60,7 @@ void clearpixeliterator(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry pixel_iterator_functions[] = {
-	QL_FE(newpixeliterator, wrap<NewPixelIterator, Wand>),
+	QL_FE(newpixeliterator, wrap<new_iterator, Wand>),
 	QL_FE(newpixelregioniterator, wrap<new_region_iterator, Wand, Long, Long, Truncated, Truncated>),
 	QL_FE(clearpixeliterator, clearpixeliterator),
 	QL_FE(destroypixeliterator, destroy_wand<PixelIterator>),

@@ -1,6 +1,7 @@
 /* Measurements of the current image of a MagickWand. */
 #include "common/file_policy.h"
 #include "common/handlers.h"
+#include "common/image_list.h"
 
 namespace quillet {
 namespace {
@@ -35,6 +36,17 @@ MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, Metr
 	return MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
 }
 
+/* The names of the measuring calls, for the refusal of a pinged image. */
+constexpr char colors_call[] = "MagickGetImageColors";
+constexpr char ink_call[] = "MagickGetImageTotalInkDensity";
+constexpr char signature_call[] = "MagickGetImageSignature";
+constexpr char describe_call[] = "MagickDescribeImage";
+constexpr char identify_call[] = "MagickIdentifyImage";
+constexpr char mean_call[] = "MagickGetImageChannelMean";
+constexpr char extrema_call[] = "MagickGetImageExtrema";
+constexpr char distortion_call[] = "MagickGetImageDistortion";
+constexpr char histogram_call[] = "MagickGetImageHistogram";
+
 /*
  * One new PixelWand per distinct colour, carrying the number of its pixels as its colour count. The
  * library fills in the colour's index only for colormapped and CMYK images: elsewhere it is left
@@ -48,7 +60,7 @@ void magickgetimagehistogram(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	MagickWand *wand = arguments.primary();
 	size_t count = 0;
-	PixelWand **wands = MagickGetImageHistogram(wand, &count);
+	PixelWand **wands = with_pixels<MagickGetImageHistogram, histogram_call>{}(wand, &count);
 	if (wands == nullptr) {
 		RETURN_FALSE;
 	}
@@ -70,14 +82,16 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickgetimagewidth, wrap<MagickGetImageWidth, Wand>),
 	QL_FE(magickgetimageheight, wrap<MagickGetImageHeight, Wand>),
 	QL_FE(magickgetimagesize, wrap<image_size, Wand>),
-	QL_FE(magickgetimagecolors, wrap<MagickGetImageColors, Wand>),
-	QL_FE(magickgetimagetotalinkdensity, wrap<MagickGetImageTotalInkDensity, Wand>),
-	QL_FE(magickgetimagesignature, wrap<MagickGetImageSignature, Wand>),
-	QL_FE(magickdescribeimage, wrap<deprecated::MagickDescribeImage, DescribedWand>),
-	QL_FE(magickidentifyimage, wrap<MagickIdentifyImage, DescribedWand>),
-	QL_FE(magickgetimagechannelmean, wrap_filled<MagickGetImageChannelMean, Filled<double, double>, Wand, Enum<ChannelType>>),
-	QL_FE(magickgetimageextrema, wrap_filled<image_extrema, Filled<size_t, size_t>, Wand, Channel>),
-	QL_FE(magickgetimagedistortion, wrap_filled<image_distortion, Filled<double>, Wand, Wand, Enum<MetricType, Phase::after>, Channel>),
+	QL_FE(magickgetimagecolors, wrap<with_pixels<MagickGetImageColors, colors_call>{}, Wand>),
+	QL_FE(magickgetimagetotalinkdensity, wrap<with_pixels<MagickGetImageTotalInkDensity, ink_call>{}, Wand>),
+	QL_FE(magickgetimagesignature, wrap<with_pixels<MagickGetImageSignature, signature_call>{}, Wand>),
+	QL_FE(magickdescribeimage, wrap<with_pixels<deprecated::MagickDescribeImage, describe_call>{}, DescribedWand>),
+	QL_FE(magickidentifyimage, wrap<with_pixels<MagickIdentifyImage, identify_call>{}, DescribedWand>),
+	QL_FE(magickgetimagechannelmean, wrap_filled<with_pixels<MagickGetImageChannelMean, mean_call>{}, Filled<double, double>, Wand,
+		Enum<ChannelType>>),
+	QL_FE(magickgetimageextrema, wrap_filled<with_pixels<image_extrema, extrema_call>{}, Filled<size_t, size_t>, Wand, Channel>),
+	QL_FE(magickgetimagedistortion, wrap_filled<with_pixels<image_distortion, distortion_call>{}, Filled<double>, Wand, Wand,
+		Enum<MetricType, Phase::after>, Channel>),
 	QL_FE(magickgetimagehistogram, magickgetimagehistogram),
 	ZEND_FE_END
 };

@@ -1,5 +1,6 @@
 /* Attributes of the current image of a MagickWand. */
 #include "common/handlers.h"
+#include "properties/colourspace.h"
 #include "wand/image_format.h"
 
 #include <algorithm>
@@ -105,10 +106,11 @@ void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
  */
 MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows)
 {
-	Image *image = GetImageFromMagickWand(wand);
-	if (image == nullptr) {
-		return MagickFalse;
+	/* without images the library's own call leaves the exception, in its own name */
+	if (MagickGetNumberImages(wand) == 0) {
+		return MagickSetImageExtent(wand, columns, rows);
 	}
+	Image *image = GetImageFromMagickWand(wand);
 	size_t old_columns = image->columns;
 	size_t old_rows = image->rows;
 	if (columns == 0 || rows == 0 || (columns == old_columns && rows == old_rows)) {
@@ -125,26 +127,6 @@ MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows
 		return MagickFalse;
 	}
 	clear_added_pixels(image, std::min(old_columns, columns), std::min(old_rows, rows));
-	return MagickTrue;
-}
-
-/*
- * The library only relabels the pixels. Labelled CMYK, an image that had no black channel gets one
- * as the heap held it: it starts at zero, no black.
- */
-MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
-{
-	Image *image = GetImageFromMagickWand(wand);
-	if (image == nullptr) {
-		return MagickFalse;
-	}
-	bool gains_black = colorspace == CMYKColorspace && image->colorspace != CMYKColorspace && image->storage_class == DirectClass;
-	if (MagickSetImageColorspace(wand, colorspace) != MagickTrue) {
-		return MagickFalse;
-	}
-	if (gains_black) {
-		clear_rows(image, 0, 0, image->rows, nullptr);
-	}
 	return MagickTrue;
 }
 
@@ -177,6 +159,22 @@ struct TruncatedSigned : Double {
 	}
 };
 
+}
+
+MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return MagickSetImageColorspace(wand, colorspace);
+	}
+	Image *image = GetImageFromMagickWand(wand);
+	bool gains_black = colorspace == CMYKColorspace && image->colorspace != CMYKColorspace && image->storage_class == DirectClass;
+	if (MagickSetImageColorspace(wand, colorspace) != MagickTrue) {
+		return MagickFalse;
+	}
+	if (gains_black) {
+		clear_rows(image, 0, 0, image->rows, nullptr);
+	}
+	return MagickTrue;
 }
 
 /* The getter and the setter of an attribute that are plain library calls; the setter takes the kind given. */

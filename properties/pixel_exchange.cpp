@@ -5,6 +5,8 @@
  * truncated toward zero; negative and NaN sizes count as 0).
  */
 #include "common/handlers.h"
+#include "common/image_list.h"
+#include "properties/colourspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,6 +253,8 @@ struct Rectangle {
 	size_t height;
 };
 
+constexpr char pixel_colour_call[] = "MagickGetImagePixelColor";
+
 void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand, Long, Long, Truncated, Truncated, PixelMap<Phase::before>, Long> arguments;
@@ -258,6 +262,9 @@ void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [wand, x, y, width, height] = Rectangle(arguments);
+	if (refuse_pinged(wand, false, "MagickGetImagePixels")) {
+		RETURN_FALSE;
+	}
 	zend_string *map = arguments.slot<5>();
 	zend_long storage = arguments.slot<6>();
 	double count = value_count(map, width, height);
@@ -302,6 +309,23 @@ void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+/* The letters of a pixel map that make the library label an image CMYK. */
+bool is_cmyk_letter(char letter)
+{
+	char lower = static_cast<char>(letter | 0x20);
+	return lower == 'c' || lower == 'm' || lower == 'y' || lower == 'k';
+}
+
+bool names_cmyk(const char *map)
+{
+	for (; *map != '\0'; map++) {
+		if (is_cmyk_letter(*map)) {
+			return true;
+		}
+	}
+	return false;
+}
+
 /*
  * ImageMagick 6.9's ConstituteImage goes on with the image it has just destroyed when it cannot
  * give it its size (a width or height of 0, beyond the library's limits, or no pixel cache to be
@@ -327,10 +351,11 @@ Image *new_constituted_image(size_t columns, size_t rows, const char *map, Stora
 	for (size_t at = 0; at < length; at++) {
 		switch (map[at] | 0x20) {
 		case 'a': case 'o': image->matte = MagickTrue; break;
-		case 'c': case 'm': case 'y': case 'k': image->colorspace = CMYKColorspace; break;
 		case 'i': image->colorspace = GRAYColorspace; break;
 		default:
-			if (length == 1) {
+			if (is_cmyk_letter(map[at])) {
+				image->colorspace = CMYKColorspace;
+			} else if (length == 1) {
 				image->colorspace = GRAYColorspace;
 			}
 			break;
@@ -408,6 +433,14 @@ void magicksetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [wand, x, y, width, height] = Rectangle(arguments);
+	/*
+	 * A map with a CMYK letter makes the library label the image CMYK and leaves the black of every
+	 * pixel it does not set as the heap held it: the image is labelled first, with no black.
+	 */
+	if (names_cmyk(ZSTR_VAL(arguments.slot<5>())) && MagickGetNumberImages(wand) > 0
+		&& MagickGetImageColorspace(wand) != CMYKColorspace) {
+		set_image_colorspace(wand, CMYKColorspace);
+	}
 	bool open = import_list<5>(return_value, arguments, width, height,
 		[&](size_t first, size_t rows, const char *map, StorageType storage, const void *pixels) {
 			return deprecated::MagickSetImagePixels(wand, x, y + static_cast<zend_long>(first), width, rows, map, storage,
@@ -453,7 +486,8 @@ extern const zend_function_entry pixel_exchange_functions[] = {
 	QL_FE(magickgetimagepixels, magickgetimagepixels),
 	QL_FE(magicksetimagepixels, magicksetimagepixels),
 	QL_FE(magickconstituteimage, magickconstituteimage),
-	QL_FE(magickgetimagepixelcolor, fill_new_pixel_wand<MagickGetImagePixelColor, NoPixelWand::reported, Wand, Long, Long>),
+	QL_FE(magickgetimagepixelcolor,
+		fill_new_pixel_wand<with_pixels<MagickGetImagePixelColor, pixel_colour_call>{}, NoPixelWand::reported, Wand, Long, Long>),
 	QL_FE(magickgetimageregion, wrap<MagickGetImageRegion, Wand, Truncated, Truncated, Long, Long>),
 	ZEND_FE_END
 };

@@ -1,4 +1,5 @@
 /* Encoding images in memory: blobs as strings, echoed to the output, or sent to the client. */
+#include "common/image_list.h"
 #include "wand/image_format.h"
 
 #include "SAPI.h"
@@ -161,7 +162,8 @@ void encoding_function(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	MagickWand *wand = arguments.primary();
 	ssize_t index;
-	if (!current_index(wand, index)) {
+	constexpr bool every = Encode == encode_images;
+	if (!current_index(wand, index) || refuse_pinged(wand, every, every ? "MagickGetImagesBlob" : "MagickGetImageBlob")) {
 		RETURN_FALSE;
 	}
 	Deferred errors;

@@ -1,5 +1,6 @@
 /* Writing the current image, or every image, to files, with numbered names for several images. */
 #include "common/file_policy.h"
+#include "common/image_list.h"
 #include "wand/image_format.h"
 
 #include <cmath>
@@ -210,7 +211,7 @@ void magickwriteimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, filename] = arguments.values();
 	ssize_t index;
-	if (!current_index(wand, index)) {
+	if (!current_index(wand, index) || refuse_pinged(wand, false, "MagickWriteImage")) {
 		RETURN_FALSE;
 	}
 	Deferred errors;
@@ -228,7 +229,7 @@ void magickwriteimages(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, filename, join] = arguments.values();
 	ssize_t start;
-	if (!current_index(wand, start)) {
+	if (!current_index(wand, start) || refuse_pinged(wand, true, "MagickWriteImages")) {
 		RETURN_FALSE;
 	}
 	Deferred errors;

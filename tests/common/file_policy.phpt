@@ -33,6 +33,9 @@ echo "-- a name that cannot be resolved\n";
 var_dump(magickreadimage($wand, str_repeat('x', 5000)));
 
 echo "-- writing\n";
+// the current image above was pinged, and a pinged image has no pixels to write
+$wand = newmagickwand();
+magickreadimage($wand, 'in.png');
 var_dump(magickwriteimage($wand, '../written.png'));
 var_dump(magickwriteimages($wand, '../written.png', true));
 var_dump(magickwriteimage($wand, 'written.png'), is_file("$dir/inside/written.png"));

@@ -2,8 +2,10 @@
 /*
  * An API fuzzer over every function the module registers. Each call gets adversarial arguments:
  * live, closed and foreign resources of every kind, NULL, empty and huge strings, refused and odd
- * file names, NaN and huge numbers, nested and huge arrays, and objects whose __toString, like the
- * error handler, destroys resources in the middle of the call.
+ * file names, NaN and huge numbers, nested and huge arrays, pinged wands (images without pixels), and
+ * objects whose __toString, like the error handler, destroys or clears resources in the middle of the
+ * call (a clear may give the resource a new wand); now and then a call first sets one of the library's
+ * resource limits to a small value, as a script may.
  *
  *   php -d extension=quillet.so fuzz.php SEED CALLS LOG
  *
@@ -52,20 +54,34 @@ final class Handles
         return self::$all ? self::$all[mt_rand(0, count(self::$all) - 1)] : null;
     }
 
-    /* Destroys one handle whatever its kind, as a script's callback might. */
-    public static function destroy_one(): void
+    /* Applies to one handle what its kind is given, as a script's callback might. */
+    private static function on_one(array $by_kind): void
     {
         $handle = self::any();
-        if (!is_resource($handle)) {
-            return;
+        $action = is_resource($handle) ? $by_kind[get_resource_type($handle)] ?? null : null;
+        if ($action !== null && function_exists($action)) {
+            @$action($handle);
         }
-        match (get_resource_type($handle)) {
-            'MagickWand resource' => @destroymagickwand($handle),
-            'DrawingWand resource' => @destroydrawingwand($handle),
-            'PixelWand resource' => @destroypixelwand($handle),
-            'PixelIterator resource' => function_exists('destroypixeliterator') ? @destroypixeliterator($handle) : null,
-            default => null,
-        };
+    }
+
+    public static function destroy_one(): void
+    {
+        self::on_one(['MagickWand resource' => 'destroymagickwand', 'DrawingWand resource' => 'destroydrawingwand',
+            'PixelWand resource' => 'destroypixelwand', 'PixelIterator resource' => 'destroypixeliterator']);
+    }
+
+    /* Clears one handle, or moves an iterator: the library may free and remake what the resource holds. */
+    public static function replace_one(): void
+    {
+        self::on_one(['MagickWand resource' => 'clearmagickwand', 'DrawingWand resource' => 'cleardrawingwand',
+            'PixelWand resource' => 'clearpixelwand',
+            'PixelIterator resource' => ['clearpixeliterator', 'pixelresetiterator', 'pixelgetnextiteratorrow'][mt_rand(0, 2)]]);
+    }
+
+    /* Destroys or replaces, as a script's callback might. */
+    public static function sabotage(): void
+    {
+        mt_rand(0, 1) ? self::destroy_one() : self::replace_one();
     }
 }
 
@@ -73,20 +89,52 @@ final class Saboteur
 {
     public function __toString(): string
     {
-        Handles::destroy_one();
+        Handles::sabotage();
         return ['red', '', 'png:x.png', '#ff000080', 'no-such-colour'][mt_rand(0, 4)];
     }
 }
 
 set_error_handler(function (): bool {
     if (mt_rand(0, 9) === 0) {
-        Handles::destroy_one();
+        Handles::sabotage();
     }
     return true;
 });
 
+/* A wand of images read by a ping: their sizes and attributes, no pixels. */
+function pinged_wand()
+{
+    static $file = null;
+    if ($file === null) {
+        $file = getcwd() . '/pinged.png';
+        $source = newmagickwand();
+        magicknewimage($source, 7, 5, 'blue');
+        magicksetimageformat($source, 'PNG');
+        file_put_contents($file, magickgetimageblob($source));
+        destroymagickwand($source);
+    }
+    $wand = newmagickwand();
+    for ($images = mt_rand(1, 2); $images > 0; $images--) {
+        @magickpingimage($wand, $file);
+    }
+    return $wand;
+}
+
+/* One of the library's resource limits set small, as a script may (each request starts with the defaults). */
+function small_limit(): void
+{
+    $resources = [QL_AreaResource, QL_DiskResource, QL_FileResource, QL_MapResource, QL_MemoryResource];
+    if (defined('QL_ThreadResource')) {
+        $resources[] = QL_ThreadResource;
+    }
+    @magicksetresourcelimit($resources[mt_rand(0, count($resources) - 1)], [0, 1, 6, 100, 4096, 1 << 20][mt_rand(0, 5)]);
+}
+
 function image_wand()
 {
+    if (mt_rand(0, 9) === 0) {
+        return Handles::add(pinged_wand());
+    }
     $wand = newmagickwand();
     for ($images = mt_rand(0, 3); $images > 0; $images--) {
         @magicknewimage($wand, mt_rand(1, 12), mt_rand(1, 12), ['red', 'white', '#00ff0080'][mt_rand(0, 2)]);
@@ -257,6 +305,10 @@ for ($call = 0; $call < $calls; $call++) {
     $accepted = $arities[$function];
     for ($count = mt_rand(0, 9) > 0 ? $accepted[mt_rand(0, count($accepted) - 1)] : mt_rand(0, 8), $at = 0; $at < $count; $at++) {
         $arguments[] = $at === 0 && mt_rand(0, 4) > 0 ? handle_for($function) : some_argument();
+    }
+    if (mt_rand(0, 199) === 0) {
+        fwrite($log, "$call small_limit()\n");
+        small_limit();
     }
     fwrite($log, "$call $function(" . implode(', ', array_map('describe', $arguments)) . ")\n");
     $result = $function(...$arguments);
