@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <strings.h>
 
 #include "main/fopen_wrappers.h"
@@ -69,6 +70,23 @@ constexpr const char *built_in_images[] = {
 };
 constexpr const char *text_images[] = {"LABEL", "CAPTION", "PANGO"};
 
+/*
+ * Coders that open files next to the one named, by its name with the extension replaced: the
+ * pixel cache of MPC, the planes of a raw image read with partition interlace ("x.R", "x.G" ...).
+ */
+struct CompanionFiles {
+	const char *coders[6];
+	const char *suffixes[6];
+};
+constexpr CompanionFiles companion_files[] = {
+	{{"MPC", "CACHE"}, {"cache"}},
+	{{"RGB", "RGBA", "RGBO", "BGR", "BGRA", "BGRO"}, {"R", "G", "B", "A"}},
+	{{"CMYK", "CMYKA"}, {"C", "M", "Y", "K", "A"}},
+	{{"GRAY", "GRAYA"}, {"G", "A"}},
+	{{"YCBCR", "YCBCRA"}, {"Y", "Cb", "Cr", "A"}},
+	{{"YUV"}, {"Y", "U", "V"}},
+};
+
 /* Options whose values the library interprets as texts, and those it opens as a file. */
 constexpr const char *interpreted_options[] = {"caption", "comment", "label", "format", "filename"};
 constexpr const char *file_options[] = {"jpeg:q-table"};
@@ -117,6 +135,28 @@ bool suffixes_allowed(const char *path)
 			return false;
 		}
 		length = static_cast<size_t>(bracket - shorter);
+	}
+	return true;
+}
+
+/* Whether the files the coder opens next to path pass the policy; refused holds the first that does not. */
+bool companions_allowed(const char *coder, const char *path, ResolvedName &refused)
+{
+	for (const CompanionFiles &entry : companion_files) {
+		bool listed = false;
+		for (const char *listed_coder : entry.coders) {
+			listed = listed || (listed_coder != nullptr && LocaleCompare(coder, listed_coder) == 0);
+		}
+		for (size_t i = 0; listed && i < std::size(entry.suffixes) && entry.suffixes[i] != nullptr; i++) {
+			char companion[MaxTextExtent];
+			CopyMagickString(companion, path, sizeof companion);
+			AppendImageFormat(entry.suffixes[i], companion);
+			ResolvedName resolved;
+			if (!check_file_access(companion, resolved)) {
+				refused = resolved;
+				return false;
+			}
+		}
 	}
 	return true;
 }
@@ -390,6 +430,16 @@ void refuse_coder(Deferred &errors, const char *shown, bool safe, bool nesting)
 	}
 }
 
+/* As refuse_coder, or naming the file the coder would open next to the name when that was refused. */
+void refuse_read(Deferred &errors, const char *shown, bool safe, bool nesting, const ResolvedName &companion)
+{
+	if (safe && companion.path[0] != '\0') {
+		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", companion.path);
+	} else {
+		refuse_coder(errors, shown, safe, nesting);
+	}
+}
+
 /*
  * The coder of a file read: the TIFF test reads the file; nested reads also pass nested_coder_allowed.
  * With own_head the file's first bytes are read here (see FileHead), and settled names the coder.
@@ -404,6 +454,8 @@ bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *
 	}
 	bool safe = true;
 	bool nesting = false;
+	ResolvedName companion;
+	companion.path[0] = '\0';
 	char coder[MaxTextExtent] = "";
 	bool allowed = read_coder_allowed(wand, [library_name, &head, own_head](ImageInfo *info, ExceptionInfo *exception) {
 		CopyMagickString(info->filename, library_name, MaxTextExtent);
@@ -412,12 +464,12 @@ bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *
 		} else {
 			SetImageInfo(info, 0, exception);
 		}
-	}, [path, nested, &head, own_head, &safe, &nesting](const char *coder) {
+	}, [path, nested, &head, own_head, &safe, &nesting, &companion](const char *coder) {
 		safe = !is_tiff_coder(coder) || !(own_head ? tiff_descriptor_is_unsafe(head->descriptor()) : tiff_file_is_unsafe(path));
-		return safe && (!nested || nested_coder_allowed(coder, nesting));
+		return safe && companions_allowed(coder, path, companion) && (!nested || nested_coder_allowed(coder, nesting));
 	}, coder);
 	if (!allowed) {
-		refuse_coder(errors, shown, safe, nesting);
+		refuse_read(errors, shown, safe, nesting, companion);
 	} else if (own_head && settled != nullptr && is_definite_coder(coder)) {
 		CopyMagickString(settled, coder, MaxTextExtent);
 	}
@@ -488,6 +540,22 @@ bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const
 	return allowed;
 }
 
+/* The files the coder of a named blob read opens next to the checked name. */
+bool blob_companions_allowed(MagickWand *wand, const void *blob, size_t length, const ReadName &target, Deferred &errors)
+{
+	ResolvedName companion;
+	companion.path[0] = '\0';
+	bool allowed = read_coder_allowed(wand, [blob, length, &target](ImageInfo *info, ExceptionInfo *exception) {
+		CopyMagickString(info->filename, target.for_library(), MaxTextExtent);
+		SetImageInfoBlob(info, blob, length);
+		SetImageInfo(info, 0, exception);
+	}, [&target, &companion](const char *coder) { return companions_allowed(coder, target.resolved.path, companion); });
+	if (!allowed && companion.path[0] != '\0') {
+		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", companion.path);
+	}
+	return allowed || companion.path[0] == '\0';
+}
+
 }
 
 bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors)
@@ -496,6 +564,11 @@ bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool 
 	bool named = name != nullptr && name[0] != '\0';
 	ReadName target;
 	if (named && !check_read_name(name, target, errors)) {
+		MagickRelinquishMemory(name);
+		return false;
+	}
+	/* a built-in image names no file, and resolves no path */
+	if (named && target.built_in.for_library == nullptr && !blob_companions_allowed(wand, blob, length, target, errors)) {
 		MagickRelinquishMemory(name);
 		return false;
 	}
@@ -581,6 +654,27 @@ bool check_nested_read(const char *name, Deferred &errors)
 bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors)
 {
 	return blob_coder_allowed(nullptr, blob, length, shown, true, errors);
+}
+
+bool image_directories_allowed(const Image *image, bool following, Deferred &errors)
+{
+	for (; image != nullptr; image = following ? GetNextImageInList(image) : nullptr) {
+		/* the library cuts the names at the byte 0xff, each to the length of a file name */
+		for (const char *name = image->directory; name != nullptr && *name != '\0';) {
+			size_t length = std::strcspn(name, "\xff");
+			std::string kept(name, std::min(length, static_cast<size_t>(MaxTextExtent - 1)));
+			if (!kept.empty() && !check_nested_read(kept.c_str(), errors)) {
+				return false;
+			}
+			name += length + (name[length] != '\0' ? 1 : 0);
+		}
+	}
+	return true;
+}
+
+bool describes_images(const char *format)
+{
+	return is_one_of(format, {"JSON"});
 }
 
 }

@@ -111,6 +111,16 @@ bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferre
  * that reads the files an image names inside itself either. shown names the bytes in a message.
  */
 bool check_nested_read(const char *name, Deferred &errors);
+
+/*
+ * A montage's image (made by a montage, or read from a MIFF file) lists the names of its tiles, and
+ * the library reads each of them when it describes the image (verbose identify, JSON): the names of
+ * the image's list (of image alone, or also of the images after it) pass check_nested_read.
+ */
+bool image_directories_allowed(const Image *image, bool following, Deferred &errors);
+
+/* Whether encoding in the format describes the images, reading the tiles their directories name. */
+bool describes_images(const char *format);
 bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
 }

@@ -1,5 +1,7 @@
 #include "wand/image_format.h"
 
+#include "common/file_policy.h"
+
 #include <cstring>
 
 namespace quillet {
@@ -43,6 +45,9 @@ bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred 
 {
 	if (is_one_of(format.name, {"HTML", "HTM", "SHTML"})) {
 		errors.format("%s(): images cannot be encoded into a BLOB in the %s format; write them to a file instead", format.name);
+		return false;
+	}
+	if (describes_images(format.name) && !image_directories_allowed(GetFirstImageInList(GetImageFromMagickWand(wand)), true, errors)) {
 		return false;
 	}
 	if (MagickGetInterlaceScheme(wand) == PartitionInterlace
