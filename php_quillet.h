@@ -38,15 +38,19 @@ extern zend_module_entry quillet_module_entry;
 
 /*
  * The module's state per thread of the host: PixelWands for colour strings, kept for reuse between
- * calls (common/conversions.cpp says why), and the ini settings for the library's limits.
+ * calls (common/conversions.cpp says why), the ini settings for the library's limits, and the resource
+ * limits the thread's request set, which a threaded host undoes at the request's end (module/limits.cpp).
  */
 #define QUILLET_SPARE_COLOURS 4
+#define QUILLET_RESOURCE_TYPES 16
 ZEND_BEGIN_MODULE_GLOBALS(quillet)
 	PixelWand *spare_colours[QUILLET_SPARE_COLOURS];
 	bool spare_colour_taken[QUILLET_SPARE_COLOURS];
 	quillet::MagickColour new_colour;
 	zend_long memory_limit;
 	zend_long thread_limit;
+	MagickSizeType limit_set_to[QUILLET_RESOURCE_TYPES];
+	bool limit_set[QUILLET_RESOURCE_TYPES];
 ZEND_END_MODULE_GLOBALS(quillet)
 
 ZEND_EXTERN_MODULE_GLOBALS(quillet)

@@ -2,7 +2,8 @@
  * The limit: the benchmark workloads as plain MagickWand calls, with no binding in between.
  *
  *   baseline version                                 prints the library's version
- *   baseline make BIG.jpg MEDIUM.png SMALL.png      writes the input images
+ *   baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png ANIMATION.gif MARK.png
+ *                                                    writes the input images
  *   baseline WORKLOAD LIMIT COUNT [ARGUMENTS...]     sets the memory limit (bytes), runs the
  *                                                    workload's loop COUNT times and prints
  *                                                    the seconds the loop took
@@ -158,6 +159,45 @@ static void import_loop(long count)
 	}
 }
 
+/* A list built by reading one image at a time, FRAMES times, from the file or from its bytes. */
+static void list_loop(long count)
+{
+	long frames = atol(arguments[1]);
+	for (long i = 0; i < count; i++) {
+		MagickWand *list = NewMagickWand();
+		for (long frame = 0; frame < frames; frame++) {
+			if (MagickReadImage(list, arguments[0]) != MagickTrue) {
+				wand = list;
+				fail("reading a frame");
+			}
+		}
+		sink = (double) MagickGetNumberImages(list);
+		DestroyMagickWand(list);
+	}
+}
+
+static void list_blob_loop(long count)
+{
+	long frames = atol(arguments[1]);
+	size_t length = 0;
+	unsigned char *blob = FileToBlob(arguments[0], ~0UL, &length, AcquireExceptionInfo());
+	if (blob == NULL) {
+		fail("reading the file");
+	}
+	for (long i = 0; i < count; i++) {
+		MagickWand *list = NewMagickWand();
+		for (long frame = 0; frame < frames; frame++) {
+			if (MagickReadImageBlob(list, blob, length) != MagickTrue) {
+				wand = list;
+				fail("reading a frame");
+			}
+		}
+		sink = (double) MagickGetNumberImages(list);
+		DestroyMagickWand(list);
+	}
+	MagickRelinquishMemory(blob);
+}
+
 static void iterate_loop(long count)
 {
 	for (long i = 0; i < count; i++) {
@@ -171,6 +211,209 @@ static void iterate_loop(long count)
 		}
 		DestroyPixelIterator(iterator);
 	}
+}
+
+/* Everyday tasks: arguments INPUT [MARK] OUTPUT, as in bench/harness.php. */
+static MagickWand *read_or_fail(const char *name)
+{
+	MagickWand *task = NewMagickWand();
+	if (MagickReadImage(task, name) != MagickTrue) {
+		wand = task;
+		fail(name);
+	}
+	return task;
+}
+
+static void write_or_fail(MagickWand *task, const char *name)
+{
+	if (MagickWriteImages(task, name, MagickTrue) != MagickTrue) {
+		wand = task;
+		fail(name);
+	}
+	DestroyMagickWand(task);
+}
+
+static void fit_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickThumbnailImage(task, 320, 213);
+		write_or_fail(task, arguments[1]);
+	}
+}
+
+static void cover_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickThumbnailImage(task, 360, 240);
+		MagickCropImage(task, 320, 240, 20, 0);
+		MagickSetImagePage(task, 320, 240, 0, 0);
+		write_or_fail(task, arguments[1]);
+	}
+}
+
+static void frames_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickResetIterator(task);
+		while (MagickNextImage(task) != MagickFalse) {
+			MagickResizeImage(task, 80, 60, LanczosFilter, 1.0);
+		}
+		write_or_fail(task, arguments[1]);
+	}
+}
+
+static void watermark_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		MagickWand *mark = read_or_fail(arguments[1]);
+		MagickCompositeImage(task, mark, OverCompositeOp, 20, 20);
+		DestroyMagickWand(mark);
+		write_or_fail(task, arguments[2]);
+	}
+}
+
+static void jpeg_blob_loop(long count)
+{
+	for (long i = 0; i < count; i++) {
+		MagickWand *task = read_or_fail(arguments[0]);
+		size_t length = 0;
+		MagickSetImageFormat(task, "JPEG");
+		unsigned char *blob = MagickGetImageBlob(task, &length);
+		if (blob == NULL) {
+			wand = task;
+			fail("encoding");
+		}
+		sink = (double) length;
+		MagickRelinquishMemory(blob);
+		DestroyMagickWand(task);
+	}
+}
+
+/* The per-call table (bench/calls.php): each shape's call as C makes it. */
+static PixelIterator *iterator;
+static PixelWand *fill;
+
+#define CALL(name, statement) \
+	static void name##_call(long count) \
+	{ \
+		for (long i = 0; i < count; i++) { \
+			statement; \
+		} \
+	}
+
+static void free_text(char *text)
+{
+	MagickRelinquishMemory(text);
+}
+
+static void histogram(void)
+{
+	size_t colours = 0;
+	PixelWand **wands = MagickGetImageHistogram(wand, &colours);
+	DestroyPixelWands(wands, colours);
+}
+
+static void page(void)
+{
+	size_t width, height;
+	ssize_t x, y;
+	MagickGetImagePage(wand, &width, &height, &x, &y);
+	sink = (double) (width + height) + (double) (x + y);
+}
+
+static void quantum_colour(void)
+{
+	PixelPacket packet;
+	PixelGetQuantumColor(pixel, &packet);
+	sink = packet.red;
+}
+
+CALL(count, sink = MagickGetNumberImages(wand))
+CALL(width, sink = MagickGetImageWidth(wand))
+CALL(delay, sink = MagickGetImageDelay(wand))
+CALL(has_next, sink = MagickHasNextImage(wand))
+CALL(format, free_text(MagickGetImageFormat(wand)))
+CALL(page, page())
+CALL(set_delay, MagickSetImageDelay(wand, 10))
+CALL(set_gamma, MagickSetImageGamma(wand, 2.2))
+CALL(set_compression, MagickSetImageCompression(wand, ZipCompression))
+CALL(set_property, MagickSetImageProperty(wand, "comment", "x"))
+CALL(set_background_string, (PixelSetColor(fill, "#ff8000"), MagickSetImageBackgroundColor(wand, fill)))
+CALL(set_background, MagickSetImageBackgroundColor(wand, pixel))
+CALL(negate, MagickNegateImage(wand, MagickFalse))
+CALL(rectangle, DrawRectangle(drawing, 1, 2, 3, 4))
+CALL(font_size, sink = DrawGetFontSize(drawing))
+CALL(set_font_size, DrawSetFontSize(drawing, 12))
+CALL(stroke_width, sink = DrawGetStrokeWidth(drawing))
+CALL(reset_iterator, PixelResetIterator(iterator))
+CALL(red, sink = PixelGetRed(pixel))
+CALL(set_red, PixelSetRed(pixel, 0.5))
+CALL(colour_string, free_text(PixelGetColorAsString(pixel)))
+CALL(quantum_colour, quantum_colour())
+CALL(new_pixel, DestroyPixelWand(NewPixelWand()))
+CALL(histogram, histogram())
+
+static const struct {
+	const char *shape;
+	void (*loop)(long count);
+} calls[] = {
+	{"number of images", count_call},
+	{"image width", width_call},
+	{"image delay", delay_call},
+	{"has next image", has_next_call},
+	{"image format (string)", format_call},
+	{"image page (array)", page_call},
+	{"set image delay (integer)", set_delay_call},
+	{"set image gamma (float)", set_gamma_call},
+	{"set image compression (enumeration)", set_compression_call},
+	{"set image property (strings)", set_property_call},
+	{"set background (colour string)", set_background_string_call},
+	{"set background (PixelWand)", set_background_call},
+	{"negate the image", negate_call},
+	{"draw a rectangle", rectangle_call},
+	{"font size", font_size_call},
+	{"set font size", set_font_size_call},
+	{"stroke width", stroke_width_call},
+	{"reset an iterator", reset_iterator_call},
+	{"red of a PixelWand", red_call},
+	{"set red of a PixelWand", set_red_call},
+	{"colour as a string", colour_string_call},
+	{"quantum colour (array)", quantum_colour_call},
+	{"make a PixelWand", new_pixel_call},
+	{"histogram of 4 colours (PixelWands)", histogram_call},
+};
+
+static void (*call_loop)(long count);
+
+/* arguments: SHAPE IMAGE */
+static void call_setup(void)
+{
+	for (size_t c = 0; c < sizeof calls / sizeof calls[0]; c++) {
+		if (strcmp(calls[c].shape, arguments[0]) == 0) {
+			call_loop = calls[c].loop;
+		}
+	}
+	if (call_loop == NULL) {
+		fail("finding the call shape");
+	}
+	wand = NewMagickWand();
+	if (MagickReadImage(wand, arguments[1]) != MagickTrue) {
+		fail("reading the input");
+	}
+	drawing = NewDrawingWand();
+	pixel = NewPixelWand();
+	fill = NewPixelWand();
+	PixelSetColor(pixel, "#ff8000");
+	iterator = NewPixelIterator(wand);
+}
+
+static void call_call(long count)
+{
+	call_loop(count);
 }
 
 static const struct {
@@ -189,6 +432,14 @@ static const struct {
 	{"export", read_pixels, export_loop},
 	{"import", read_pixels, import_loop},
 	{"iterate", read_input, iterate_loop},
+	{"list", nothing, list_loop},
+	{"listblob", nothing, list_blob_loop},
+	{"call", call_setup, call_call},
+	{"fit", nothing, fit_loop},
+	{"cover", nothing, cover_loop},
+	{"frames", nothing, frames_loop},
+	{"watermark", nothing, watermark_loop},
+	{"jpegblob", nothing, jpeg_blob_loop},
 };
 
 static double seconds(void)
@@ -213,11 +464,40 @@ static void write_image(const char *name, size_t columns, size_t rows)
 	wand = DestroyMagickWand(wand);
 }
 
+/* Twenty frames of gradients, as an animated GIF. */
+static void write_animation(const char *name)
+{
+	wand = NewMagickWand();
+	for (int frame = 0; frame < 20; frame++) {
+		char gradient[64];
+		snprintf(gradient, sizeof gradient, "gradient:#%02x4e89-#f2%02x4e", frame * 12, 255 - frame * 12);
+		if (MagickSetSize(wand, 320, 240) != MagickTrue || MagickReadImage(wand, gradient) != MagickTrue
+			|| MagickSetImageDelay(wand, 10) != MagickTrue) {
+			fail(name);
+		}
+	}
+	if (MagickWriteImages(wand, name, MagickTrue) != MagickTrue) {
+		fail(name);
+	}
+	wand = DestroyMagickWand(wand);
+}
+
+/* A 200x60 watermark at 50 % opacity. */
+static void write_mark(const char *name)
+{
+	wand = NewMagickWand();
+	if (MagickSetSize(wand, 200, 60) != MagickTrue || MagickReadImage(wand, "gradient:white-#808080") != MagickTrue
+		|| MagickSetImageOpacity(wand, 0.5) != MagickTrue || MagickWriteImage(wand, name) != MagickTrue) {
+		fail(name);
+	}
+	wand = DestroyMagickWand(wand);
+}
+
 static int usage(void)
 {
 	fprintf(stderr, "usage: baseline version\n"
-	                "       baseline make BIG.jpg MEDIUM.png SMALL.png\n"
-	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate LIMIT COUNT [ARGUMENTS...]\n");
+	                "       baseline make BIG.jpg MEDIUM.png SMALL.png TINY.png ANIMATION.gif MARK.png\n"
+	                "       baseline count|width|colour|line|fill|loop|thumbnail|blob|export|import|iterate|list|listblob|call|fit|cover|frames|watermark|jpegblob LIMIT COUNT [ARGUMENTS...]\n");
 	return 2;
 }
 
@@ -231,10 +511,13 @@ int main(int argc, char **argv)
 		printf("%s\n", MagickGetVersion(NULL));
 		return 0;
 	}
-	if (strcmp(argv[1], "make") == 0 && argc == 5) {
+	if (strcmp(argv[1], "make") == 0 && argc == 8) {
 		write_image(argv[2], 3000, 2000);
 		write_image(argv[3], 1000, 1000);
 		write_image(argv[4], 64, 64);
+		write_image(argv[5], 32, 32);
+		write_animation(argv[6]);
+		write_mark(argv[7]);
 		MagickWandTerminus();
 		return 0;
 	}

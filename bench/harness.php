@@ -19,6 +19,15 @@
  *   export IMAGE             IMAGE's pixels as a list of "RGB" CharPixel values
  *   import IMAGE             that list imported into IMAGE again
  *   iterate IMAGE            a PixelIterator over IMAGE, row by row, the red of every pixel read
+ *   list IMAGE FRAMES        a new wand, IMAGE read into it FRAMES times, one read a call
+ *   listblob IMAGE FRAMES    the same with IMAGE's bytes read as a blob
+ *   call SHAPE IMAGE         one call of the shape (calls.php) on a wand holding IMAGE, a DrawingWand,
+ *                            a PixelWand or an iterator over IMAGE
+ *   fit INPUT OUTPUT         read INPUT, fit it into 320x240 (a thumbnail of 320x213), write OUTPUT
+ *   cover INPUT OUTPUT       read INPUT, crop it to fill 320x240 (a 360x240 thumbnail cropped), write OUTPUT
+ *   frames INPUT OUTPUT      read an animation, resize every frame to 80x60 (Lanczos, blur 1), write OUTPUT
+ *   watermark INPUT MARK OUTPUT   read INPUT, composite MARK over it at (20, 20), write OUTPUT
+ *   jpegblob INPUT           read INPUT, encode it to a JPEG string
  *   loop                     PHP's own loop, with nothing in it
  */
 

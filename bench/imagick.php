@@ -1,12 +1,42 @@
 <?php
 /* The imagick side of the workloads (see harness.php). */
 require __DIR__ . '/harness.php';
+require __DIR__ . '/calls.php';
 
 function read_imagick(string $image): Imagick
 {
 	$imagick = new Imagick();
 	$imagick->readImage($image);
 	return $imagick;
+}
+
+/* A new Imagick read into FRAMES times, its images counted, destroyed. */
+function list_loop(int $frames, Closure $read): Closure
+{
+	return function (int $count) use ($frames, $read): void {
+		for ($i = 0; $i < $count; $i++) {
+			$imagick = new Imagick();
+			for ($frame = 0; $frame < $frames; $frame++) {
+				$read($imagick);
+			}
+			$imagick->getNumberImages();
+			$imagick->destroy();
+		}
+	};
+}
+
+/* A new Imagick read from INPUT, changed by the steps, written to OUTPUT, destroyed. */
+function file_task(string $input, string $output, Closure $steps): Closure
+{
+	return function (int $count) use ($input, $output, $steps): void {
+		for ($i = 0; $i < $count; $i++) {
+			$imagick = new Imagick();
+			$imagick->readImage($input);
+			$steps($imagick);
+			$imagick->writeImages($output, true);
+			$imagick->destroy();
+		}
+	};
 }
 
 run_side([
@@ -100,6 +130,45 @@ run_side([
 					}
 				}
 				$iterator->destroy();
+			}
+		};
+	},
+	'list' => fn (string $image, string $frames) => list_loop((int) $frames, fn ($imagick) => $imagick->readImage($image)),
+	'listblob' => function (string $image, string $frames): Closure {
+		$blob = file_get_contents($image);
+		return list_loop((int) $frames, fn ($imagick) => $imagick->readImageBlob($blob));
+	},
+	'call' => function (string $shape, string $image): Closure {
+		$imagick = read_imagick($image);
+		return call_loop($shape, 1, ['wand' => $imagick, 'drawing' => new ImagickDraw(), 'pixel' => new ImagickPixel('#ff8000'),
+			'iterator' => $imagick->getPixelIterator(), 'colour' => '#ff8000']);
+	},
+	'fit' => fn (string $input, string $output) => file_task($input, $output, fn ($imagick) => $imagick->thumbnailImage(320, 213)),
+	'cover' => fn (string $input, string $output) => file_task($input, $output, function ($imagick): void {
+		$imagick->thumbnailImage(360, 240);
+		$imagick->cropImage(320, 240, 20, 0);
+		$imagick->setImagePage(320, 240, 0, 0);
+	}),
+	'frames' => fn (string $input, string $output) => file_task($input, $output, function ($imagick): void {
+		$imagick->resetIterator();
+		while ($imagick->nextImage()) {
+			$imagick->resizeImage(80, 60, Imagick::FILTER_LANCZOS, 1.0);
+		}
+	}),
+	'watermark' => fn (string $input, string $mark, string $output) => file_task($input, $output, function ($imagick) use ($mark): void {
+		$overlay = new Imagick();
+		$overlay->readImage($mark);
+		$imagick->compositeImage($overlay, Imagick::COMPOSITE_OVER, 20, 20);
+		$overlay->destroy();
+	}),
+	'jpegblob' => function (string $input): Closure {
+		return function (int $count) use ($input): void {
+			for ($i = 0; $i < $count; $i++) {
+				$imagick = new Imagick();
+				$imagick->readImage($input);
+				$imagick->setImageFormat('JPEG');
+				$imagick->getImageBlob();
+				$imagick->destroy();
 			}
 		};
 	},

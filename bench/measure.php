@@ -29,6 +29,14 @@ const BIG_JPEG = WORK . '/big.jpg';
 const MEDIUM_PNG = WORK . '/medium.png';
 const SMALL_PNG = WORK . '/small.png';
 const THUMBNAIL = WORK . '/thumbnail.jpg';
+const TINY_PNG = WORK . '/tiny.png';
+const FOUR_PPM = WORK . '/four.ppm';
+const ANIMATION = WORK . '/animation.gif';
+const MARK = WORK . '/mark.png';
+/* The files the tasks write: each callgrind run writes its own copy (the same name with the job's in front). */
+const OUTPUTS = [THUMBNAIL, WORK . '/fit.jpg', WORK . '/cover.jpg', WORK . '/frames.gif', WORK . '/watermark.jpg'];
+
+require __DIR__ . '/calls.php';
 
 function sides(): array
 {
@@ -84,7 +92,38 @@ function workloads(): array
 			'count' => 100, 'callgrind' => [1, 2], 'goal' => ['time' => 2.4]],
 		['title' => '5c, a PixelIterator reading every red', 'workload' => 'iterate', 'arguments' => [MEDIUM_PNG],
 			'count' => 10, 'callgrind' => [1, 2], 'goal' => ['time' => 8]],
+		['title' => '7a, a list of 500 reads of a 32x32 PNG file', 'workload' => 'list', 'arguments' => [TINY_PNG, '500'],
+			'count' => 3, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.05]],
+		['title' => '7b, a list of 500 reads of its bytes as a blob', 'workload' => 'listblob', 'arguments' => [TINY_PNG, '500'],
+			'count' => 3, 'callgrind' => [1, 2], 'goal' => ['instructions' => 1.05]],
+		...task_rows(),
+		...call_rows(),
 	];
+}
+
+/* Everyday tasks of a web site, each against imagick's instructions. */
+function task_rows(): array
+{
+	$task = fn (string $title, string $workload, array $arguments, int $count) => ['title' => "9, $title", 'workload' => $workload,
+		'arguments' => $arguments, 'count' => $count, 'callgrind' => [1, 2], 'goal' => ['instructions against imagick' => 1.0]];
+	return [
+		$task('fit a 3000x2000 JPEG into 320x240', 'fit', [BIG_JPEG, OUTPUTS[1]], 5),
+		$task('crop a 3000x2000 JPEG to fill 320x240', 'cover', [BIG_JPEG, OUTPUTS[2]], 5),
+		$task('resize every frame of a 20-frame GIF', 'frames', [ANIMATION, OUTPUTS[3]], 3),
+		$task('a watermark at 50 % opacity on a 1000x1000 PNG', 'watermark', [MEDIUM_PNG, MARK, OUTPUTS[4]], 5),
+		$task('a 1000x1000 PNG as a JPEG blob', 'jpegblob', [MEDIUM_PNG], 5),
+	];
+}
+
+/* The per-call table (calls.php): instructions only, each against imagick's. */
+function call_rows(): array
+{
+	$rows = [];
+	foreach (array_keys(CALL_SHAPES) as $shape) {
+		$rows[] = ['title' => "8, $shape", 'workload' => 'call', 'arguments' => [$shape, FOUR_PPM], 'count' => 0,
+			'callgrind' => [10000, 30000], 'goal' => ['call under imagick' => true]];
+	}
+	return $rows;
 }
 
 /* PHP's loop with nothing in it, counted like the workloads. */
@@ -168,7 +207,8 @@ function count_instructions(array $rows): array
 			foreach ($row['callgrind'] as $i => $count) {
 				$job = "callgrind-$key-$name-$i";
 				/* these runs go side by side: each writes its own thumbnail */
-				$own = ['arguments' => str_replace(THUMBNAIL, WORK . "/$job.jpg", $row['arguments'])] + $row;
+				$own = ['arguments' => array_map(fn ($argument) => in_array($argument, OUTPUTS, true)
+					? dirname($argument) . "/$job-" . basename($argument) : $argument, $row['arguments'])] + $row;
 				$commands[$job] = [...environment($row), 'valgrind', '--tool=callgrind', '--dump-instr=no', '--callgrind-out-file=' . WORK . "/$job.callgrind",
 					...side_command($side, $own, $count)];
 			}
@@ -296,10 +336,10 @@ function table_row(array $cells): string
  */
 function instruction_row(array $row, array $counted, array $loops): string
 {
-	if (isset($row['goal']['call']) || isset($row['goal']['call over C'])) {
+	if (isset($row['goal']['call']) || isset($row['goal']['call over C']) || isset($row['goal']['call under imagick'])) {
 		$call = fn (string $name) => $counted[$name] === null ? null : $counted[$name] - ($name === 'C' ? $loops['C'] : $loops['quillet']);
 		$cell = fn (?float $n) => $n === null ? 'pending' : sprintf('%.0f', $n);
-		$goal = $row['goal']['call'] ?? round($call('C') + $row['goal']['call over C']);
+		$goal = $row['goal']['call'] ?? (isset($row['goal']['call over C']) ? round($call('C') + $row['goal']['call over C']) : round($call('imagick')));
 		return table_row([$row['title'], 'instructions per call, beyond the loop', $cell($call('C')), '–', $cell($call('imagick')),
 			$cell($call('quillet')), goal_text($goal, $call('quillet')), '–']);
 	}
@@ -309,6 +349,13 @@ function instruction_row(array $row, array $counted, array $loops): string
 		: ($against ? sprintf('%.4f (%s)', $n / $counted['C'], $plus($n)) : sprintf('%.0f', $n));
 	$goal = $row['goal']['instructions'] ?? null;
 	$measured = $counted['quillet'] === null ? null : ($against ? $counted['quillet'] / $counted['C'] : $counted['quillet']);
+	if (isset($row['goal']['instructions against imagick']) && $counted['imagick'] !== null) {
+		$goal = $row['goal']['instructions against imagick'];
+		$measured = $counted['quillet'] === null ? null : $counted['quillet'] / $counted['imagick'];
+		return table_row([$row['title'], 'instructions against C (quillet against imagick)', '1 (' . si_text($counted['C'], '') . ' per iteration)', '–',
+			$cell($counted['imagick']), $cell($counted['quillet']) . ($measured === null ? '' : sprintf('; %.4f of imagick', $measured)),
+			goal_text($goal, $measured), '–']);
+	}
 	return table_row([$row['title'], $against ? 'instructions against C' : 'instructions per iteration',
 		$against ? '1 (' . si_text($counted['C'], '') . ' per iteration)' : $cell($counted['C']), '–',
 		$cell($counted['imagick']), $cell($counted['quillet']), goal_text($goal, $measured), '–']);
@@ -352,7 +399,9 @@ function measure(array $rows): string
 	$empty = sprintf('%.0f', $instructions['loop']['quillet']);
 	$groups = [];
 	foreach ($rows as $key => $row) {
-		$groups[$row['workload']][$key] = $row;
+		if ($row['count'] > 0) {
+			$groups[$row['workload']][$key] = $row;
+		}
 	}
 	$times = [];
 	foreach ($groups as $workload => $group) {
@@ -365,11 +414,24 @@ function measure(array $rows): string
 		. table_row(['The empty loop, left out of the per-call figures', 'instructions per iteration',
 			sprintf('%.0f', $instructions['loop']['C']), '–', $empty, $empty, '', '–']);
 	$thumbnails = [];
+	$ratios = [];
 	foreach ($rows as $key => $row) {
-		$table .= instruction_row($row, $instructions[$key], $instructions['loop']) . time_row_text($row, $times[$key]);
+		$table .= instruction_row($row, $instructions[$key], $instructions['loop']);
+		if ($row['count'] > 0) {
+			$table .= time_row_text($row, $times[$key]);
+		}
+		if ($row['workload'] === 'call' && $instructions[$key]['imagick'] !== null && $instructions[$key]['quillet'] !== null) {
+			$loop = $instructions['loop']['quillet'];
+			$ratios[] = ($instructions[$key]['quillet'] - $loop) / ($instructions[$key]['imagick'] - $loop);
+		}
 		if ($row['workload'] === 'thumbnail') {
 			$thumbnails[$row['limit'] . ' ' . ($row['threads'] ?? 'one')] = $times[$key];
 		}
+	}
+	if ($ratios) {
+		$median = median($ratios);
+		$table .= table_row(['8, the per-call table', 'median of quillet against imagick, beyond the loop', '–', '–', '1',
+			sprintf('%.3f', $median), goal_text(0.85, $median), '–']);
 	}
 	$raised = $thumbnails[RAISED_LIMIT . ' one'] ?? null;
 	$limited = $thumbnails[DEFAULT_LIMIT . ' one'] ?? null;
@@ -407,7 +469,8 @@ function counts(): string
 {
 	$lines = '';
 	foreach (workloads() as $row) {
-		$lines .= sprintf("- %s: %d iterations a timed run; callgrind at %s\n", $row['title'], $row['count'], implode(' and ', $row['callgrind']));
+		$timed = $row['count'] > 0 ? sprintf('%d iterations a timed run', $row['count']) : 'not timed';
+		$lines .= sprintf("- %s: %s; callgrind at %s\n", $row['title'], $timed, implode(' and ', $row['callgrind']));
 	}
 	return $lines;
 }

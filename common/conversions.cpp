@@ -74,9 +74,9 @@ void reclaim_spare_colours()
 	}
 }
 
-void destroy_spare_colours()
+void destroy_spare_colours(zend_quillet_globals *globals)
 {
-	for (PixelWand *&spare : QUILLET_G(spare_colours)) {
+	for (PixelWand *&spare : globals->spare_colours) {
 		if (spare != nullptr) {
 			DestroyPixelWand(spare);
 			spare = nullptr;

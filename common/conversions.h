@@ -89,9 +89,12 @@ struct Colour {
 	void release();
 };
 
-/* The spare PixelWands: all free again when a request starts, destroyed before the library ends. */
+/*
+ * The spare PixelWands: all free again when a request starts, destroyed with the globals of their
+ * thread (the host may end them on another thread) and before the library ends.
+ */
 void reclaim_spare_colours();
-void destroy_spare_colours();
+void destroy_spare_colours(zend_quillet_globals *globals);
 
 /*
  * Resolves one colour argument. On refusal the errors are composed, not raised: the caller
@@ -242,6 +245,23 @@ private:
 	Wording wording_;
 	bool failed_ = false;
 };
+
+/*
+ * A new array of floats under distinct one-letter keys, in order. The keys are the host's interned
+ * one-letter strings, appended to a table made for them without a lookup or a copy of a key.
+ */
+template <size_t N>
+inline void return_lettered_floats(zval *return_value, const char (&letters)[N + 1], const double (&values)[N])
+{
+	array_init_size(return_value, N);
+	HashTable *table = Z_ARRVAL_P(return_value);
+	zend_hash_real_init_mixed(table);
+	for (size_t at = 0; at < N; at++) {
+		zval element;
+		ZVAL_DOUBLE(&element, values[at]);
+		_zend_hash_append(table, ZSTR_CHAR(static_cast<zend_uchar>(letters[at])), &element);
+	}
+}
 
 /* Copies a library list of texts into a result array and releases the list and its texts. */
 void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording);

@@ -20,6 +20,13 @@ struct ResolvedName {
  */
 bool check_file_access(const char *name, ResolvedName &resolved);
 
+/*
+ * The same for a name the library is handed as written and resolves itself: against the process's
+ * directory, which on a thread-safe host is not the script's (chdir() there moves the thread's own
+ * only), so a relative name is checked where the library will look for it.
+ */
+bool check_library_file_access(const char *name, ResolvedName &resolved);
+
 /* 0 when the path names a regular file this process can read, else why not (an errno value). */
 int unreadable_file(const char *path);
 
@@ -63,8 +70,8 @@ struct ReadName {
 	}
 };
 
-/* Splits and checks a read name; on refusal the message is composed and false returned. */
-bool check_read_name(const char *name, ReadName &read_name, Deferred &errors);
+/* Splits and checks a read name (as_written: one the library is handed as it stands, check_library_file_access); on refusal the message is composed and false returned. */
+bool check_read_name(const char *name, ReadName &read_name, Deferred &errors, bool as_written = false);
 
 /*
  * A blob read. The wand's file name takes part: its prefix can choose a coder that reads files by
@@ -87,12 +94,15 @@ void set_checked_option(zval *return_value, MagickWand *wand, const char *key, c
  * The coder the library will decode with, decided as the library decides it: from the prefix, the
  * file's extension or first bytes, or the wand's format; for a blob, the wand's format or the bytes.
  * Coders that do what no check of a name can see (run scripts, read the files a file names, start
- * programs, reach the network) are refused; shown names the read in the message.
+ * programs, reach the network) are refused; shown names the read in the message. When the check read
+ * the file's first bytes itself, settled names the coder it settled on, for the read to hand the
+ * library as a prefix (so that the file is opened once for them); else it is empty.
  */
 /* Whether a coder is one of those that are never used for reading (listed in file_policy.cpp). */
 bool is_refused_coder(const char *coder);
 
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
+bool check_read_coder(MagickWand *wand, const ReadName &target, const char *shown, char (&settled)[MaxTextExtent], Deferred &errors);
 bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
 
 /*
@@ -101,6 +111,16 @@ bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferre
  * that reads the files an image names inside itself either. shown names the bytes in a message.
  */
 bool check_nested_read(const char *name, Deferred &errors);
+
+/*
+ * A montage's image (made by a montage, or read from a MIFF file) lists the names of its tiles, and
+ * the library reads each of them when it describes the image (verbose identify, JSON): the names of
+ * the image's list (of image alone, or also of the images after it) pass check_nested_read.
+ */
+bool image_directories_allowed(const Image *image, bool following, Deferred &errors);
+
+/* Whether encoding in the format describes the images, reading the tiles their directories name. */
+bool describes_images(const char *format);
 bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
 }

@@ -836,6 +836,40 @@ inline ExceptionInfo *wand_exception(MagickWand *wand)
 	return trusted ? record->exception : nullptr;
 }
 
+/*
+ * The last step of the library's choice of a decoder for a file (SetImageInfo with no frame count):
+ * unless the name settled the format, the first 2 * MaxTextExtent bytes of the file do, through the
+ * library's table of magic numbers. A check that read those bytes itself settles the format the same
+ * way after SetImageInfo with a frame count, which stops before opening the file. Where this step is
+ * not known to be the library's, the caller lets SetImageInfo open the file.
+ */
+constexpr size_t magic_extent = 2 * MaxTextExtent;
+constexpr bool knows_magic_step = MagickLibVersion >= 0x690 && MagickLibVersion < 0x700;
+
+inline void settle_format_from_magic(ImageInfo *info, const unsigned char *head, size_t count, ExceptionInfo *exception)
+{
+	if (info->affirm != MagickFalse) {
+		return;
+	}
+	const MagicInfo *magic = GetMagicInfo(head, count, exception);
+	if (magic != nullptr && GetMagicName(magic) != nullptr) {
+		CopyMagickString(info->magick, GetMagicName(magic), MaxTextExtent);
+	}
+}
+
+/*
+ * Whether a format name is also a drive or device name of the system (7 keeps the test to itself):
+ * on Unix none is, as 6.9 answers there.
+ */
+inline MagickBooleanType IsMagickConflict([[maybe_unused]] const char *name)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return MagickFalse;
+#else
+	return ::IsMagickConflict(name);
+#endif
+}
+
 /* Gives the image a pixel cache of the class; a failure is reported on the wand. */
 inline bool set_storage_class(MagickWand *wand, Image *image, ClassType type)
 {

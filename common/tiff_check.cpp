@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace quillet {
 namespace {
 
@@ -20,9 +22,14 @@ class Bytes {
 public:
 	Bytes(const void *data, size_t length) : data_(static_cast<const unsigned char *>(data)), length_(length) {}
 	explicit Bytes(std::FILE *file) : file_(file) {}
+	explicit Bytes(int descriptor) : descriptor_(descriptor) {}
 
 	bool read(uint64_t offset, unsigned char *into, size_t count) const
 	{
+		if (descriptor_ >= 0) {
+			return offset < static_cast<uint64_t>(LONG_MAX)
+				&& pread(descriptor_, into, count, static_cast<off_t>(offset)) == static_cast<ssize_t>(count);
+		}
 		if (file_ != nullptr) {
 			return offset < static_cast<uint64_t>(LONG_MAX) && std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0
 				&& std::fread(into, 1, count, file_) == count;
@@ -38,6 +45,7 @@ private:
 	const unsigned char *data_ = nullptr;
 	size_t length_ = 0;
 	std::FILE *file_ = nullptr;
+	int descriptor_ = -1;
 };
 
 class TiffDirectories {
@@ -155,6 +163,12 @@ bool tiff_file_is_unsafe(const char *path)
 	bool unsafe = TiffDirectories(bytes).palette_with_extra_samples();
 	std::fclose(file);
 	return unsafe;
+}
+
+bool tiff_descriptor_is_unsafe(int descriptor)
+{
+	Bytes bytes(descriptor);
+	return TiffDirectories(bytes).palette_with_extra_samples();
 }
 
 bool tiff_blob_is_unsafe(const void *blob, size_t length)

@@ -51,7 +51,7 @@ bool font_allowed(const char *font, Deferred &errors)
 		return true;
 	}
 	ResolvedName resolved;
-	if (!check_file_access(*font == '@' ? font + 1 : font, resolved)) {
+	if (!check_library_file_access(*font == '@' ? font + 1 : font, resolved)) {
 		errors.format("%s(): PHP cannot read %s; possible php.ini restrictions", resolved.path);
 		return false;
 	}
@@ -318,6 +318,46 @@ bool drawing_files_allowed(DrawingWand *wand, Deferred &errors)
 	allowed = allowed && DrawingScan(state->primitive != nullptr ? state->primitive : "", errors).allowed();
 	DestroyDrawInfo(state);
 	return allowed;
+}
+
+bool drawn_artifacts_allowed(DrawingWand *wand, const Image *target, Deferred &errors)
+{
+	DrawInfo *state = target != nullptr ? PeekDrawingWand(wand) : nullptr;
+	if (state == nullptr) {
+		return true;
+	}
+	/* the tokenizer drops a backslash before a quote or a backslash: names are compared without any */
+	auto unescaped = [](const char *text) {
+		std::string kept;
+		for (; *text != '\0'; text++) {
+			if (*text != '\\') {
+				kept += *text;
+			}
+		}
+		return kept;
+	};
+	std::string commands = unescaped(state->primitive != nullptr ? state->primitive : "");
+	DestroyDrawInfo(state);
+	/*
+	 * The library draws "fill name", "stroke name" and "clip-path name" with the text of the
+	 * image's artifact of that name, and every setting of the wand the image was made in is such an
+	 * artifact. Each one the commands mention is checked as a drawing of its own.
+	 */
+	std::vector<std::string> names;
+	ResetImageArtifactIterator(target);
+	for (const char *name = GetNextImageArtifact(target); name != nullptr; name = GetNextImageArtifact(target)) {
+		std::string compared = unescaped(name);
+		if (!compared.empty() && commands.find(compared) != std::string::npos) {
+			names.emplace_back(name);
+		}
+	}
+	for (const std::string &name : names) {
+		const char *text = GetImageArtifact(target, name.c_str());
+		if (text != nullptr && !DrawingScan(text, errors).allowed()) {
+			return false;
+		}
+	}
+	return true;
 }
 
 bool writes_safely(const char *text, size_t length, const char *breaks)

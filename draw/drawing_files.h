@@ -13,6 +13,12 @@ namespace quillet {
 /* Whether every such file passes the file policy; on refusal the message is composed. */
 bool drawing_files_allowed(DrawingWand *wand, Deferred &errors);
 
+/*
+ * Whether the artifacts of the image drawn on that the drawing names as patterns or clip paths
+ * (the library draws their text as commands) name only files that pass the file policy.
+ */
+bool drawn_artifacts_allowed(DrawingWand *wand, const Image *target, Deferred &errors);
+
 /* "r": a DrawingWand about to be used, refused after the handles when it names a refused file. */
 struct UsedDrawing : Drawing {
 	static constexpr bool checks_after = true;

@@ -14,10 +14,29 @@ MagickBooleanType draw_image(MagickWand *wand, DrawingWand *drawing)
 	return assess_render(drawing) == Render::drawable ? library::MagickDrawImage(wand, drawing) : MagickFalse;
 }
 
+/* Draws once the drawing and the artifacts of the current image it takes commands from are checked. */
+void magickdrawimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, UsedDrawing> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, drawing] = arguments.values();
+	Deferred refusal;
+	if (!drawn_artifacts_allowed(drawing, GetImageFromMagickWand(wand), refusal)) {
+		refusal.raise();
+		return;
+	}
+	/* the policy's warnings may have run a script's error handler */
+	if (arguments.still_open()) {
+		call_and_deliver<draw_image>(return_value, arguments);
+	}
+}
+
 }
 
 extern const zend_function_entry drawing_functions[] = {
-	QL_FE(magickdrawimage, wrap<draw_image, Wand, UsedDrawing>),
+	QL_FE(magickdrawimage, magickdrawimage),
 	QL_FE(magickannotateimage, wrap<library::MagickAnnotateImage, Wand, UsedDrawing, Double, Double, Double, NonEmptyString>),
 	ZEND_FE_END
 };

@@ -3,6 +3,7 @@
 #include "common/file_policy.h"
 #include "module/constants.h"
 #include "module/enumerations.h"
+#include "module/limits.h"
 #include "module/registry.h"
 #include "module/resources.h"
 
@@ -75,6 +76,20 @@ bool apply_request_limits()
 	return memory_set;
 }
 
+}
+
+MagickSizeType request_start_limit(ResourceType type)
+{
+	for (const StartLimit &start : start_limits) {
+		if (start.type == type) {
+			return request_limit(start);
+		}
+	}
+	return MagickGetResourceLimit(type);
+}
+
+namespace {
+
 /* Labels and values of the information table are cut at 2055 characters. */
 constexpr size_t info_buffer_size = 2056;
 
@@ -138,6 +153,7 @@ static PHP_MINIT_FUNCTION(quillet)
 	if (!apply_request_limits()) {
 		zend_error(E_USER_WARNING, "The MagickWand environment's memory resource limit could not be set!");
 	}
+	note_applied_limits();
 	register_resource_kinds(module_number);
 	size_t range = 0;
 	MagickGetQuantumRange(&range);
@@ -154,16 +170,36 @@ static PHP_GINIT_FUNCTION(quillet)
 	std::memset(quillet_globals, 0, sizeof *quillet_globals);
 }
 
+/* A thread's spares end with it; once the library has ended (module shutdown), it takes none back. */
+static PHP_GSHUTDOWN_FUNCTION(quillet)
+{
+	if (IsMagickWandInstantiated() == MagickTrue) {
+		destroy_spare_colours(quillet_globals);
+	}
+}
+
 static PHP_RINIT_FUNCTION(quillet)
 {
 	reclaim_spare_colours();
+#ifdef ZTS
+	// requests run at once: putting every limit back would undo one a script on another thread set
+	// mid-request, so only changed settings apply here, and each request undoes its own at its end
+	apply_changed_limits();
+#else
 	apply_request_limits();
+#endif
+	return SUCCESS;
+}
+
+static PHP_RSHUTDOWN_FUNCTION(quillet)
+{
+	restore_request_limits();
 	return SUCCESS;
 }
 
 static PHP_MSHUTDOWN_FUNCTION(quillet)
 {
-	destroy_spare_colours();
+	destroy_spare_colours(ZEND_MODULE_GLOBALS_BULK(quillet));
 	MagickWandTerminus();
 	UNREGISTER_INI_ENTRIES();
 	return SUCCESS;
@@ -193,12 +229,12 @@ zend_module_entry quillet_module_entry = {
 	PHP_MINIT(quillet),
 	PHP_MSHUTDOWN(quillet),
 	PHP_RINIT(quillet),
-	nullptr,
+	PHP_RSHUTDOWN(quillet),
 	PHP_MINFO(quillet),
 	PHP_QUILLET_VERSION,
 	PHP_MODULE_GLOBALS(quillet),
 	PHP_GINIT(quillet),
-	nullptr,
+	PHP_GSHUTDOWN(quillet),
 	nullptr,
 	STANDARD_MODULE_PROPERTIES_EX,
 };

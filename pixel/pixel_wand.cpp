@@ -130,11 +130,9 @@ void pixelgetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	PixelWand *colour = arguments.primary();
-	ResultArray result(return_value, ResultArray::Wording::return_array);
-	result.add("r", static_cast<double>(PixelGetRedQuantum(colour))) && result.add("g", static_cast<double>(PixelGetGreenQuantum(colour)))
-		&& result.add("b", static_cast<double>(PixelGetBlueQuantum(colour)))
-		&& result.add("o", static_cast<double>(library::PixelGetOpacityQuantum(colour)));
-	result.finish();
+	return_lettered_floats<4>(return_value, "rgbo", {static_cast<double>(PixelGetRedQuantum(colour)),
+		static_cast<double>(PixelGetGreenQuantum(colour)), static_cast<double>(PixelGetBlueQuantum(colour)),
+		static_cast<double>(library::PixelGetOpacityQuantum(colour))});
 }
 
 void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)

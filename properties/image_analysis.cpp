@@ -1,9 +1,16 @@
 /* Measurements of the current image of a MagickWand. */
+#include "common/file_policy.h"
 #include "common/handlers.h"
 #include "common/image_list.h"
 
 namespace quillet {
 namespace {
+
+/* A wand whose current image is described: the library reads the tiles a montage's directory names. */
+struct DescribedWand : Wand {
+	static constexpr bool checks_after = true;
+	static bool after(slot &value, Deferred &errors) { return image_directories_allowed(GetImageFromMagickWand(value.wand), false, errors); }
+};
 
 /* The size in bytes: a PHP integer holds the library's whole size here, so none of it is cut off. */
 zend_long image_size(MagickWand *wand)
@@ -78,8 +85,8 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickgetimagecolors, wrap<with_pixels<MagickGetImageColors, colors_call>{}, Wand>),
 	QL_FE(magickgetimagetotalinkdensity, wrap<with_pixels<library::MagickGetImageTotalInkDensity, ink_call>{}, Wand>),
 	QL_FE(magickgetimagesignature, wrap<with_pixels<MagickGetImageSignature, signature_call>{}, Wand>),
-	QL_FE(magickdescribeimage, wrap<with_pixels<library::MagickDescribeImage, describe_call>{}, Wand>),
-	QL_FE(magickidentifyimage, wrap<with_pixels<MagickIdentifyImage, identify_call>{}, Wand>),
+	QL_FE(magickdescribeimage, wrap<with_pixels<library::MagickDescribeImage, describe_call>{}, DescribedWand>),
+	QL_FE(magickidentifyimage, wrap<with_pixels<MagickIdentifyImage, identify_call>{}, DescribedWand>),
 	QL_FE(magickgetimagechannelmean, wrap_filled<with_pixels<library::MagickGetImageChannelMean, mean_call>{}, Filled<double, double>, Wand,
 		Enum<ChannelType>>),
 	QL_FE(magickgetimageextrema, wrap_filled<with_pixels<image_extrema, extrema_call>{}, Filled<size_t, size_t>, Wand, Channel>),

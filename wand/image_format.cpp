@@ -1,5 +1,7 @@
 #include "wand/image_format.h"
 
+#include "common/file_policy.h"
+
 #include <cstring>
 
 namespace quillet {
@@ -22,9 +24,14 @@ bool encodable(const char *format)
 
 BlobFormat::BlobFormat(MagickWand *wand, const Image *image)
 {
-	ImageInfo *info = AcquireImageInfo();
 	LibraryText wand_format(MagickGetFormat(wand));
 	LibraryText wand_name(MagickGetFilename(wand));
+	/* without a file name there is no prefix or extension to settle: the wand's format stands as it is */
+	if (wand_name.empty()) {
+		CopyMagickString(name, !wand_format.empty() || image == nullptr ? wand_format.shown() : image->magick, MaxTextExtent);
+		return;
+	}
+	ImageInfo *info = AcquireImageInfo();
 	CopyMagickString(info->magick, wand_format.shown(), MaxTextExtent);
 	CopyMagickString(info->filename, wand_name.shown(), MaxTextExtent);
 	ExceptionInfo *exception = AcquireExceptionInfo();
@@ -38,6 +45,9 @@ bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred 
 {
 	if (is_one_of(format.name, {"HTML", "HTM", "SHTML"})) {
 		errors.format("%s(): images cannot be encoded into a BLOB in the %s format; write them to a file instead", format.name);
+		return false;
+	}
+	if (describes_images(format.name) && !image_directories_allowed(GetFirstImageInList(GetImageFromMagickWand(wand)), true, errors)) {
 		return false;
 	}
 	if (MagickGetInterlaceScheme(wand) == PartitionInterlace

@@ -1,5 +1,6 @@
 /* What the library says of itself: version, package, quanta, resource limits, what it knows. */
 #include "common/handlers.h"
+#include "module/limits.h"
 
 namespace quillet {
 namespace {
@@ -67,7 +68,7 @@ extern const zend_function_entry query_functions[] = {
 	QL_FE(magickgetquantumrange, wrap<quantum_range>),
 	QL_FE(magickgetresource, wrap<MagickGetResource, Enum<ResourceType>>),
 	QL_FE(magickgetresourcelimit, wrap<MagickGetResourceLimit, Enum<ResourceType>>),
-	QL_FE(magicksetresourcelimit, wrap<MagickSetResourceLimit, Enum<ResourceType>, Truncated>),
+	QL_FE(magicksetresourcelimit, wrap<set_resource_limit, Enum<ResourceType>, Truncated>),
 	QL_FE(magickqueryconfigureoption, wrap<MagickQueryConfigureOption, NonEmptyString>),
 	QL_FE(magickqueryconfigureoptions, query_list<MagickQueryConfigureOptions>),
 	QL_FE(magickqueryfonts, query_list<MagickQueryFonts>),

@@ -2,6 +2,7 @@
 #include "common/file_policy.h"
 #include "wand/image_format.h"
 
+#include <cstdio>
 #include <strings.h>
 
 namespace quillet {
@@ -22,14 +23,70 @@ ssize_t index_after_current(MagickWand *wand)
 }
 
 /*
+ * The images one read adds to a wand: the library inserts them after the current image, or before it
+ * when it is the first and the wand was set to its first image. Taken before the read, the place names
+ * them afterwards without a walk through the rest of the list, so that building a list one read at a
+ * time stays linear.
+ */
+class AddedImages {
+public:
+	explicit AddedImages(MagickWand *wand) : wand_(wand)
+	{
+		/* the count, as an empty wand answers the image's query with an exception, and a costly one */
+		current_ = MagickGetNumberImages(wand) > 0 ? GetImageFromMagickWand(wand) : nullptr;
+		if (current_ != nullptr) {
+			following_ = GetNextImageInList(current_);
+			was_first_ = GetPreviousImageInList(current_) == nullptr;
+		}
+	}
+
+	bool was_empty() const { return current_ == nullptr; }
+
+	/* The first image added, and the image after the last one added (null at the end of the list). */
+	Image *first() const
+	{
+		if (current_ == nullptr) {
+			return GetFirstImageInList(GetImageFromMagickWand(wand_));
+		}
+		Image *next = GetNextImageInList(current_);
+		if (next != following_) {
+			return next;
+		}
+		return was_first_ && GetPreviousImageInList(current_) != nullptr ? GetFirstImageInList(current_) : nullptr;
+	}
+	Image *end() const
+	{
+		if (current_ == nullptr) {
+			return nullptr;
+		}
+		return GetNextImageInList(current_) != following_ ? following_ : current_;
+	}
+
+	size_t count() const
+	{
+		size_t count = 0;
+		for (Image *image = first(), *stop = end(); image != nullptr && image != stop; image = GetNextImageInList(image)) {
+			count++;
+		}
+		return count;
+	}
+
+private:
+	MagickWand *wand_;
+	Image *current_ = nullptr;
+	Image *following_ = nullptr;
+	bool was_first_ = false;
+};
+
+/*
  * An "fx:" property (a PNG text chunk, a MIFF header key of that name) is an expression the library
  * evaluates, and replaces, whenever the property is asked for, and its writers then read freed memory
- * over it: such properties of the images in the wand are deleted as soon as they are read. The list is
- * walked through its images, so the wand's position is left as it is.
+ * over it: such properties of the images a read added are deleted as soon as they are read. The images
+ * are walked as a list, so the wand's position is left as it is.
  */
-void forget_expression_properties(MagickWand *wand)
+void forget_expression_properties(const AddedImages &added)
 {
-	for (Image *image = GetFirstImageInList(GetImageFromMagickWand(wand)); image != nullptr; image = GetNextImageInList(image)) {
+	for (Image *image = added.first(), *stop = added.end(); image != nullptr && image != stop; image = GetNextImageInList(image)) {
 		/* one at a time: a deletion ends the walk through the properties */
 		for (bool deleted = true; deleted;) {
 			deleted = false;
@@ -47,6 +104,29 @@ void forget_expression_properties(MagickWand *wand)
 }
 
 /*
+ * A plain file name read with the coder the check settled on as its prefix, so that the library
+ * does not open the file again to settle it; the images then name the file as a read of the plain
+ * name does. Without a settled coder, the name is read as it is.
+ */
+bool read_settled(MagickWand *wand, const char *path, const char *settled, const AddedImages &added)
+{
+	if (settled[0] == '\0') {
+		return MagickReadImage(wand, path) == MagickTrue;
+	}
+	char prefixed[MaxTextExtent];
+	if (std::snprintf(prefixed, sizeof prefixed, "%s:%s", settled, path) >= static_cast<int>(sizeof prefixed)) {
+		return MagickReadImage(wand, path) == MagickTrue;
+	}
+	if (MagickReadImage(wand, prefixed) != MagickTrue) {
+		return false;
+	}
+	for (Image *image = added.first(), *stop = added.end(); image != nullptr && image != stop; image = GetNextImageInList(image)) {
+		CopyMagickString(image->magick_filename, path, MaxTextExtent);
+	}
+	return true;
+}
+
+/*
  * The read routine. The position ends on the last image of the list (a name without prefix) or on
  * the last image read (a prefixed name); a wand that was empty takes over the first image's format.
  * False when the read failed: refusals and prefixed failures are composed into the errors, plain
@@ -55,39 +135,35 @@ void forget_expression_properties(MagickWand *wand)
 bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 {
 	ReadName target;
-	if (!check_read_name(name, target, errors) || !check_read_coder(wand, target.for_library(), target.resolved.path, name, errors)) {
+	char settled[MaxTextExtent];
+	if (!check_read_name(name, target, errors) || !check_read_coder(wand, target, name, settled, errors)) {
 		return false;
 	}
+	AddedImages added(wand);
 	if (!target.prefixed()) {
-		bool was_empty = MagickGetNumberImages(wand) < 1;
-		ssize_t start = was_empty ? 0 : index_after_current(wand);
-		if (MagickReadImage(wand, target.resolved.path) != MagickTrue) {
+		if (!read_settled(wand, target.resolved.path, settled, added)) {
 			return false;
 		}
-		forget_expression_properties(wand);
-		if (library::MagickSetImageIndex(wand, start) == MagickTrue) {
-			if (was_empty) {
-				LibraryText format(MagickGetImageFormat(wand));
-				if (is_usable_format(format.get())) {
-					MagickSetFormat(wand, format.get());
-				}
-			}
-			while (MagickNextImage(wand) == MagickTrue) {
-			}
+		forget_expression_properties(added);
+		if (added.was_empty() && is_usable_format(added.first()->magick)) {
+			MagickSetFormat(wand, added.first()->magick);
+		}
+		/* at the last image, with the step past it pending, as after magicknextimage ran off the end */
+		MagickSetLastIterator(wand);
+		while (MagickNextImage(wand) == MagickTrue) {
 		}
 		MagickClearException(wand);
 		return true;
 	}
 	ssize_t start = index_after_current(wand);
-	size_t before = MagickGetNumberImages(wand);
 	if (MagickReadImage(wand, target.for_library()) != MagickTrue) {
 		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot read the format \"%s\"", name);
 		return false;
 	}
-	forget_expression_properties(wand);
+	forget_expression_properties(added);
 	if (library::MagickSetImageIndex(wand, start) == MagickTrue) {
-		size_t added = MagickGetNumberImages(wand) - before;
-		for (size_t step = 1; step < added && MagickNextImage(wand) == MagickTrue; step++) {
+		size_t count = added.count();
+		for (size_t step = 1; step < count && MagickNextImage(wand) == MagickTrue; step++) {
 		}
 	}
 	MagickClearException(wand);
@@ -163,6 +239,7 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	auto [wand, bytes, length] = arguments.values();
 	Deferred refusal;
 	bool read = false;
+	AddedImages added(wand);
 	if (!check_blob_coder(wand, bytes, length, refusal) || !read_blob_as_named(wand, bytes, length, read, refusal)) {
 		refusal.raise();
 		return;
@@ -171,7 +248,7 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
 		return;
 	}
-	forget_expression_properties(wand);
+	forget_expression_properties(added);
 	MagickClearException(wand);
 	MagickResetIterator(wand);
 	RETURN_TRUE;

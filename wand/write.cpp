@@ -51,6 +51,26 @@ private:
 	char name_[MAXPATHLEN + 32];
 };
 
+/* Writing the images from the current one (or it alone) to path, in a format that describes them, reads their tiles. */
+bool written_directories_allowed(MagickWand *wand, const char *path, bool following, Deferred &errors)
+{
+	const Image *image = GetImageFromMagickWand(wand);
+	if (image == nullptr) {
+		return true;
+	}
+	/* the format as the library chooses it: the name's extension, else the image's own (the wand's for a joined write) */
+	ImageInfo *info = AcquireImageInfo();
+	CopyMagickString(info->filename, path, MaxTextExtent);
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	SetImageInfo(info, 1, exception);
+	DestroyExceptionInfo(exception);
+	LibraryText wand_format(MagickGetFormat(wand));
+	const char *fallback = following ? wand_format.shown() : image->magick;
+	bool describes = describes_images(info->magick[0] != '\0' ? info->magick : fallback);
+	DestroyImageInfo(info);
+	return !describes || image_directories_allowed(following ? GetFirstImageInList(image) : image, following, errors);
+}
+
 /* Writes the current image to the name in its format; the image's own file name is put back afterwards. */
 bool write_current_image(MagickWand *wand, const char *name, ssize_t index, const ImageFormatFallback &format, Deferred &errors)
 {
@@ -58,6 +78,9 @@ bool write_current_image(MagickWand *wand, const char *name, ssize_t index, cons
 	if (!check_file_access(name, target)) {
 		errors.format("%s(): PHP cannot write the image at MagickWand index %ld to \"%s\"; possible php.ini restrictions",
 			static_cast<long>(index), target.path);
+		return false;
+	}
+	if (!written_directories_allowed(wand, target.path, false, errors)) {
 		return false;
 	}
 	LibraryText kept(MagickGetImageFilename(wand));
@@ -78,6 +101,9 @@ bool write_joined_images(MagickWand *wand, const char *name, Deferred &errors)
 	ResolvedName target;
 	if (!check_file_access(name, target)) {
 		errors.format("%s(): PHP cannot write the MagickWand's images to \"%s\"; possible php.ini restrictions", target.path);
+		return false;
+	}
+	if (!written_directories_allowed(wand, target.path, true, errors)) {
 		return false;
 	}
 	LibraryText kept(MagickGetFilename(wand));

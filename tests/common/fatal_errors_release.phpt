@@ -42,7 +42,7 @@ foreach ($cases as $label => $code) {
             $ours++;
         }
     }
-    printf("%s: %s, %s\n", $label, str_contains($report, 'Fatal error: ') ? 'fatal' : 'NOT FATAL',
+    printf("%s: %s, %s\n", $label, module_fatal_error($report) ? 'fatal' : 'NOT THE MODULE\'S FATAL ERROR',
         $ours === 0 ? 'nothing of the module lost' : "$ours blocks of the module lost");
 }
 ?>

@@ -22,7 +22,8 @@ $answers = [];
 $memory = [];
 for ($request = 0; $request < 1000; $request++) {
     $body = fastcgi_request($address, "$dir/fatal.php", "case=$request")['body'] ?? '';
-    $answers[str_contains($body, 'Fatal error') ? 'fatal' : 'NOT FATAL: ' . substr(strip_tags($body), 0, 80)] = true;
+    // the module's own fatal error: a worker without the module fails too
+    $answers[module_fatal_error($body) ? 'the module\'s fatal error' : 'NOT THE MODULE\'S: ' . substr(strip_tags($body), 0, 80)] = true;
     if ($request === 199 || $request === 999) {
         $memory[] = $resident();
     }
@@ -38,7 +39,7 @@ var_dump(array_keys(fpm_worker_ends($log)));
 --EXPECT--
 array(1) {
   [0]=>
-  string(5) "fatal"
+  string(24) "the module's fatal error"
 }
 memory flat
 array(1) {

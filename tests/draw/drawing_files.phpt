@@ -1,5 +1,10 @@
 --TEST--
 Drawings under open_basedir: the images and fonts a description names are checked like read names wherever the drawing is used
+--SKIPIF--
+<?php
+// there chdir() moves only the thread's own directory, not the one the library resolves names against
+if (PHP_ZTS) die('skip a thread-safe host: drawing_files_threaded.phpt');
+?>
 --FILE--
 <?php
 require __DIR__ . '/draw.inc';
@@ -83,6 +88,36 @@ foreach ($routes as $label => [$commands, $font]) {
         echo '  ', str_replace($dir, 'DIR', $refused[0]), "\n";
     }
 }
+
+echo "-- the settings of the wand an image was made in are artifacts the library draws as patterns and clip paths\n";
+file_put_contents("$dir/inside/commands.mvg", "image over 0,0 4,4 '../secret.png'");
+$settings = function (string $name, string $commands) {
+    $wand = newmagickwand();
+    magicksetoption($wand, $name, $commands);
+    magicksetoption($wand, "$name-geometry", '4x4+0+0');
+    magicksetoption($wand, 'comment', '@commands.mvg');
+    magicknewimage($wand, 20, 20, 'white');
+    return $wand;
+};
+$artifacts = [
+    'a fill pattern' => ['p', "image over 0,0 4,4 '../secret.png'", "fill url(#p)\nrectangle 0,0 10,10"],
+    'a stroke pattern by its bare name' => ['p', "image over 0,0 4,4 '../secret.png'", "stroke p\nstroke-width 4\nline 0,0 10,10"],
+    'a clip path' => ['c', "image over 0,0 4,4 '../secret.png'", "push graphic-context\nclip-path c\nrectangle 0,0 10,10\npop graphic-context"],
+    'a pattern of commands from a file' => ['p', '@commands.mvg', "fill url(#p)\nrectangle 0,0 10,10"],
+    'a pattern whose name the tokenizer unescapes' => ["p'q", "image over 0,0 4,4 '../secret.png'", "fill 'p\\'q'\nrectangle 0,0 10,10"],
+    'a font' => ['p', "font '../font.ttf'\ntext 0,4 'x'", "fill url(#p)\nrectangle 0,0 10,10"],
+    'a pattern inside' => ['p', "image over 0,0 4,4 'inside.png'", "fill url(#p)\nrectangle 0,0 10,10"],
+    'a setting the drawing does not name' => ['p', "image over 0,0 4,4 '../secret.png'", "fill red\nrectangle 0,0 10,10"],
+];
+foreach ($artifacts as $label => [$name, $pattern, $commands]) {
+    $refused = [];
+    $wand = $settings($name, $pattern);
+    $result = magickdrawimage($wand, description($commands));
+    echo "$label: ", $refused !== [] ? 'refused' : ($result === true ? 'drawn, ' . colour_of($wand, 2, 2) : 'failed'), "\n";
+    if ($refused !== []) {
+        echo '  ', str_replace($dir, 'DIR', $refused[0]), "\n";
+    }
+}
 ?>
 --CLEAN--
 <?php
@@ -152,3 +187,18 @@ an image and a font inside:
   draw done (red), render done, annotate done, metrics done, montage done
 a registered font:
   draw done, render done, annotate done, metrics done, montage done
+-- the settings of the wand an image was made in are artifacts the library draws as patterns and clip paths
+a fill pattern: refused
+  PHP cannot read DIR/secret.png; possible php.ini restrictions
+a stroke pattern by its bare name: refused
+  PHP cannot read DIR/secret.png; possible php.ini restrictions
+a clip path: refused
+  PHP cannot read DIR/secret.png; possible php.ini restrictions
+a pattern of commands from a file: refused
+  PHP cannot read commands.mvg; a drawing may not read its commands from a file
+a pattern whose name the tokenizer unescapes: refused
+  PHP cannot read DIR/secret.png; possible php.ini restrictions
+a font: refused
+  PHP cannot read DIR/font.ttf; possible php.ini restrictions
+a pattern inside: drawn, red
+a setting the drawing does not name: drawn, red

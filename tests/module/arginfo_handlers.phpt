@@ -33,7 +33,8 @@ foreach ($stub as $name => $untyped) {
     if (!function_exists($name)) {
         continue;
     }
-    $function = new ReflectionFunction($name);
+    // the stub's own declaration: a debug build of the host registers a relaxed form of it
+    $function = new ReflectionFunction("stub_$name");
     $kinds = [];
     foreach ($function->getParameters() as $parameter) {
         $kind = $parameter->hasType() ? (string) $parameter->getType() : $untyped[$parameter->getName()];

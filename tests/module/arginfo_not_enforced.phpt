@@ -1,5 +1,9 @@
 --TEST--
 The argument information is not enforced: wrong counts and types reach each function, which refuses them with its own messages and throws nothing; named arguments follow the host's rules
+--SKIPIF--
+<?php
+if (PHP_DEBUG) die('skip a debug build registers the relaxed argument information, under other rules for names');
+?>
 --FILE--
 <?php
 require __DIR__ . '/arginfo_calls.inc';

@@ -2,6 +2,7 @@
 The argument information is not enforced with opcache's optimizer and JIT either: the same calls, the same messages
 --SKIPIF--
 <?php
+if (PHP_DEBUG) die('skip a debug build registers the relaxed argument information, under other rules for names');
 if (getenv('USE_ZEND_ALLOC') === '0') die('skip the JIT under valgrind');
 if (!is_file(ini_get('extension_dir') . '/opcache.so')) die('skip opcache is not installed');
 ?>
