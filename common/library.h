@@ -870,6 +870,27 @@ inline MagickBooleanType IsMagickConflict([[maybe_unused]] const char *name)
 #endif
 }
 
+/*
+ * Calls f with the name of every artifact the library finds on the image. 7 also finds there the
+ * options of the settings the image was made with, which 6.9 copies into its artifacts.
+ */
+template <class F>
+void each_artifact_name(const Image *image, F &&f)
+{
+	ResetImageArtifactIterator(image);
+	for (const char *name = GetNextImageArtifact(image); name != nullptr; name = GetNextImageArtifact(image)) {
+		f(name);
+	}
+#if QUILLET_MAGICK_VERSION >= 7
+	if (image->image_info != nullptr) {
+		ResetImageOptionIterator(image->image_info);
+		for (const char *name = GetNextImageOption(image->image_info); name != nullptr; name = GetNextImageOption(image->image_info)) {
+			f(name);
+		}
+	}
+#endif
+}
+
 /* Gives the image a pixel cache of the class; a failure is reported on the wand. */
 inline bool set_storage_class(MagickWand *wand, Image *image, ClassType type)
 {
