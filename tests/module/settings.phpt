@@ -50,8 +50,12 @@ $cases = [
 ];
 foreach ($cases as $label => $settings) {
     $found = started($settings);
-    // the library's own thread limit is the machine's; it caps what a setting asks
-    $found = str_replace(",$library_threads,", ',L,', $found);
+    // the library's own thread limit is the machine's; it caps what a setting asks, and a count
+    // within it is shown as it is (on a machine of two cores, two threads are the library's own too)
+    $asked = (int) ($settings['thread_limit'] ?? 0);
+    if ($asked < 1 || $asked > $library_threads) {
+        $found = str_replace(",$library_threads,", ',L,', $found);
+    }
     printf("%-36s %s\n", $label, $found);
 }
 ?>
