@@ -23,7 +23,9 @@ foreach ($pools as $label => $settings) {
     // one worker serves every request
     [$fpm, $address, $log, $pid] = fpm_start($dir, 1, $settings);
     for ($request = 1; $request <= 3; $request++) {
-        echo "request $request: ", preg_replace("/ $cores\n/", " (cores)\n", fastcgi_request($address, "$dir/limits.php")['body']);
+        $found = fastcgi_request($address, "$dir/limits.php")['body'];
+        // the pool's own thread limit is shown as it is: on a machine of two cores it is the cores' too
+        echo "request $request: ", $settings ? $found : preg_replace("/ $cores\n/", " (cores)\n", $found);
     }
     fpm_signal($pid, 'QUIT', $log, '/exiting, bye-bye/');
     proc_close($fpm);
