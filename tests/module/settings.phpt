@@ -55,8 +55,10 @@ foreach ($cases as $label => $settings) {
     // is (on a machine of two cores, two threads are the library's own too)
     $cap = host_text('threads a setting is capped at') === 'processors' ? (int) shell_exec('nproc') : $library_threads;
     $asked = (int) ($settings['thread_limit'] ?? 0);
-    if ($asked < 1 || $asked > $library_threads) {
-        $found = str_replace([",$library_threads,", ",$cap,"], ',L,', $found);
+    if ($asked < 1) {
+        $found = str_replace(",$library_threads,", ',L,', $found);
+    } elseif ($asked > $cap) {
+        $found = str_replace(",$cap,", ',L,', $found);
     }
     printf("%-36s %s\n", $label, $found);
 }
