@@ -1,11 +1,14 @@
 dnl quillet: procedural access to ImageMagick's MagickWand API.
 PHP_ARG_WITH([quillet],
   [for quillet support],
-  [AS_HELP_STRING([--with-quillet], [Include quillet, built against ImageMagick 6 MagickWand])],
+  [AS_HELP_STRING([--with-quillet], [Include quillet, built against ImageMagick 6.9 or 7.1 MagickWand])],
   [yes])
 
 if test "$PHP_QUILLET" != "no"; then
-  PKG_CHECK_MODULES([MAGICKWAND], [MagickWand >= 6.9 MagickWand < 7])
+  dnl ImageMagick 6.9 (MagickWand-6.Q16) or 7.1 (MagickWand): common/library.h holds what differs.
+  PKG_CHECK_MODULES([MAGICKWAND], [MagickWand-6.Q16 >= 6.9 MagickWand-6.Q16 < 7], [quillet_magick=6],
+    [PKG_CHECK_MODULES([MAGICKWAND], [MagickWand >= 7.1 MagickWand < 8], [quillet_magick=7])])
+  AC_DEFINE_UNQUOTED([QUILLET_MAGICK_VERSION], [$quillet_magick], [ImageMagick's major version])
   PHP_EVAL_INCLINE([$MAGICKWAND_CFLAGS])
   PHP_EVAL_LIBLINE([$MAGICKWAND_LIBS], [QUILLET_SHARED_LIBADD])
   dnl The colour management library the library applies ICC profiles with, asked first whether it can open one.

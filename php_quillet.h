@@ -15,7 +15,20 @@
 #undef PACKAGE_TARNAME
 #undef PACKAGE_URL
 #undef PACKAGE_VERSION
+#if QUILLET_MAGICK_VERSION >= 7
+#include <MagickWand/MagickWand.h>
+#else
 #include <wand/MagickWand.h>
+#endif
+
+namespace quillet {
+/* a colour in the library's floating form (common/library.h holds the other differences) */
+#if QUILLET_MAGICK_VERSION >= 7
+using MagickColour = PixelInfo;
+#else
+using MagickColour = MagickPixelPacket;
+#endif
+}
 
 #define PHP_QUILLET_NAME "quillet"
 /* The one version number: package.xml, debian/changelog and CHANGELOG.md follow it. */
@@ -33,7 +46,7 @@ extern zend_module_entry quillet_module_entry;
 ZEND_BEGIN_MODULE_GLOBALS(quillet)
 	PixelWand *spare_colours[QUILLET_SPARE_COLOURS];
 	bool spare_colour_taken[QUILLET_SPARE_COLOURS];
-	MagickPixelPacket new_colour;
+	quillet::MagickColour new_colour;
 	zend_long memory_limit;
 	zend_long thread_limit;
 	MagickSizeType limit_set_to[QUILLET_RESOURCE_TYPES];

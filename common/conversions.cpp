@@ -41,7 +41,7 @@ bool Colour::take_temporary()
 			}
 			PixelGetMagickColor(spare, &QUILLET_G(new_colour));
 		} else {
-			PixelSetMagickColor(spare, &QUILLET_G(new_colour));
+			library::PixelSetMagickColor(spare, &QUILLET_G(new_colour));
 		}
 		QUILLET_G(spare_colour_taken)[at] = true;
 		wand = spare;

@@ -1,5 +1,5 @@
 #include "common/conversions.h"
-#include "common/deprecated.h"
+#include "common/library.h"
 #include "common/expressions.h"
 #include "common/file_policy.h"
 #include "common/tiff_check.h"
@@ -197,7 +197,7 @@ bool read_coder_allowed(MagickWand *wand, Describe describe, Decoded decoded, ch
 void settle_coder(ImageInfo *info, const void *head, size_t count, ExceptionInfo *exception)
 {
 	SetImageInfo(info, 1, exception);
-	deprecated::settle_format_from_magic(info, static_cast<const unsigned char *>(head), std::min(count, deprecated::magic_extent), exception);
+	library::settle_format_from_magic(info, static_cast<const unsigned char *>(head), std::min(count, library::magic_extent), exception);
 }
 
 /*
@@ -250,7 +250,7 @@ public:
 	void settle(ImageInfo *info, ExceptionInfo *exception) const { settle_coder(info, bytes_, count_, exception); }
 
 private:
-	unsigned char bytes_[deprecated::magic_extent] = {};
+	unsigned char bytes_[library::magic_extent] = {};
 	size_t count_ = 0;
 	int descriptor_ = -1;
 	bool usable_ = false;
@@ -259,7 +259,7 @@ private:
 /* A coder the library takes as a name's prefix and then decodes with, without settling it again. */
 bool is_definite_coder(const char *coder)
 {
-	if (coder[0] == '\0' || !is_format_name(coder) || IsMagickConflict(coder) != MagickFalse) {
+	if (coder[0] == '\0' || !is_format_name(coder) || library::IsMagickConflict(coder) != MagickFalse) {
 		return false;
 	}
 	ExceptionInfo *exception = AcquireExceptionInfo();
@@ -483,7 +483,7 @@ bool file_coder_allowed(MagickWand *wand, const char *library_name, const char *
  */
 bool coder_of_bytes(MagickWand *wand, const char *wand_name, const void *blob, size_t length, char (&coder)[MaxTextExtent])
 {
-	if (!deprecated::knows_magic_step || (wand_name != nullptr && wand_name[0] != '\0')) {
+	if (!library::knows_magic_step || (wand_name != nullptr && wand_name[0] != '\0')) {
 		return false;
 	}
 	char *wand_format = wand != nullptr ? MagickGetFormat(wand) : nullptr;
@@ -496,7 +496,7 @@ bool coder_of_bytes(MagickWand *wand, const char *wand_name, const void *blob, s
 	}
 	coder[0] = '\0';
 	ExceptionInfo *exception = AcquireExceptionInfo();
-	const MagicInfo *magic = GetMagicInfo(static_cast<const unsigned char *>(blob), std::min(length, deprecated::magic_extent), exception);
+	const MagicInfo *magic = GetMagicInfo(static_cast<const unsigned char *>(blob), std::min(length, library::magic_extent), exception);
 	if (magic != nullptr && GetMagicName(magic) != nullptr) {
 		CopyMagickString(coder, GetMagicName(magic), MaxTextExtent);
 	}
@@ -523,7 +523,7 @@ bool blob_coder_allowed(MagickWand *wand, const void *blob, size_t length, const
 			if (wand_name != nullptr) {
 				CopyMagickString(info->filename, wand_name, MaxTextExtent);
 			}
-			if constexpr (deprecated::knows_magic_step) {
+			if constexpr (library::knows_magic_step) {
 				settle_coder(info, blob, length, exception);
 			} else {
 				SetImageInfoBlob(info, blob, length);
@@ -635,7 +635,7 @@ bool check_read_coder(MagickWand *wand, const ReadName &target, const char *show
 	settled[0] = '\0';
 	const char *path = target.resolved.path;
 	/* a colon in a plain name is read as the library reads it: a prefix would change that */
-	bool own_head = deprecated::knows_magic_step && !target.prefixed() && std::strchr(path, ':') == nullptr;
+	bool own_head = library::knows_magic_step && !target.prefixed() && std::strchr(path, ':') == nullptr;
 	return file_coder_allowed(wand, target.for_library(), path, shown, false, errors, own_head, settled);
 }
 

@@ -6,7 +6,7 @@
 #define QUILLET_COMMON_HANDLERS_H
 
 #include "common/arguments.h"
-#include "common/deprecated.h"
+#include "common/library.h"
 #include "common/file_policy.h"
 #include "quillet_arginfo.h"
 
@@ -246,7 +246,7 @@ struct channel_variant {
 		zend_long channel = std::get<others>(values);
 		return [&]<size_t... I>(std::index_sequence<I...>) {
 			if (channel == no_channel) {
-				return Plain(wand, std::get<I>(values)...);
+				return library::without_channel<Plain, Channeled>(wand, std::get<I>(values)...);
 			}
 			return Channeled(wand, static_cast<ChannelType>(channel), std::get<I>(values)...);
 		}(std::make_index_sequence<others>{});

@@ -7,7 +7,7 @@
 #ifndef QUILLET_COMMON_IMAGE_LIST_H
 #define QUILLET_COMMON_IMAGE_LIST_H
 
-#include "common/deprecated.h"
+#include "common/library.h"
 
 namespace quillet {
 
@@ -75,7 +75,7 @@ inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
 	if (!pinged) {
 		return false;
 	}
-	if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
+	if (ExceptionInfo *exception = library::wand_exception(wand)) {
 		ThrowMagickException(exception, __FILE__, call, __LINE__, WandError, "the image has no pixels (it was pinged); read it first",
 			"`%s'", image->filename);
 	}

@@ -344,13 +344,12 @@ bool drawn_artifacts_allowed(DrawingWand *wand, const Image *target, Deferred &e
 	 * artifact. Each one the commands mention is checked as a drawing of its own.
 	 */
 	std::vector<std::string> names;
-	ResetImageArtifactIterator(target);
-	for (const char *name = GetNextImageArtifact(target); name != nullptr; name = GetNextImageArtifact(target)) {
+	library::each_artifact_name(target, [&](const char *name) {
 		std::string compared = unescaped(name);
 		if (!compared.empty() && commands.find(compared) != std::string::npos) {
 			names.emplace_back(name);
 		}
-	}
+	});
 	for (const std::string &name : names) {
 		const char *text = GetImageArtifact(target, name.c_str());
 		if (text != nullptr && !DrawingScan(text, errors).allowed()) {

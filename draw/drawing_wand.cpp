@@ -133,7 +133,7 @@ extern const zend_function_entry drawing_wand_functions[] = {
 	QL_FE(drawcomposite, wrap<DrawComposite, Drawing, Enum<CompositeOperator>, Double, Double, Double, Double, Wand>),
 	QL_FE(drawellipse, wrap<draw_ellipse, Drawing, Double, Double, Double, Double, Double, Double>),
 	QL_FE(drawline, wrap<DrawLine, Drawing, Double, Double, Double, Double>),
-	QL_FE(drawmatte, wrap<DrawMatte, Drawing, Double, Double, Enum<PaintMethod>>),
+	QL_FE(drawmatte, wrap<library::DrawMatte, Drawing, Double, Double, Enum<PaintMethod>>),
 	QL_FE(drawpoint, wrap<DrawPoint, Drawing, Double, Double>),
 	QL_FE(drawpolygon, wrap<DrawPolygon, Drawing, Ordinates<6>>),
 	QL_FE(drawpolyline, wrap<DrawPolyline, Drawing, Ordinates<4>>),

@@ -6,13 +6,13 @@ namespace quillet {
 
 DrawingWand *new_full_drawing_wand()
 {
-	Image *seed = AcquireImage(nullptr);
+	Image *seed = library::AcquireImage();
 	if (seed == nullptr) {
 		return nullptr;
 	}
 	DrawingWand *wand = nullptr;
 	/* its one pixel is set: the library draws onto it when the wand renders */
-	if (SetImageExtent(seed, 1, 1) == MagickTrue && SetImageBackgroundColor(seed) == MagickTrue) {
+	if (library::SetImageExtent(seed, 1, 1) == MagickTrue && library::SetImageBackgroundColor(seed) == MagickTrue) {
 		/* the seed stays ours; the copy owns a copy of it */
 		DrawingWand *holder = AcquireDrawingWand(nullptr, seed);
 		wand = CloneDrawingWand(holder);

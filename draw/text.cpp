@@ -81,7 +81,7 @@ bool without_zero_dash(const char *description, std::string &rewritten)
 	bool rewrite = lengths != nullptr && starts_with_zero_dash(lengths);
 	if (rewrite) {
 		rewritten = "<drawing-wand>";
-		for (XMLTreeInfo *element = GetXMLTreeChild(tree, nullptr); element != nullptr; element = GetXMLTreeOrdered(element)) {
+		for (XMLTreeInfo *element = GetXMLTreeChild(tree, nullptr); element != nullptr; element = library::next_element(element)) {
 			const char *tag = GetXMLTreeTag(element);
 			const char *content = GetXMLTreeContent(element);
 			rewritten.append("<").append(tag).append(">");

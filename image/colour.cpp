@@ -23,7 +23,7 @@ using Window = Bounded<Name, line_kernel_bound, Truncated>;
  */
 MagickBooleanType recolor_image(MagickWand *wand, size_t order, const double *matrix)
 {
-	KernelInfo *kernel = AcquireKernelInfo("1");
+	KernelInfo *kernel = library::AcquireKernelInfo("1");
 	if (kernel == nullptr) {
 		return MagickFalse;
 	}
@@ -61,14 +61,7 @@ bool evaluable(MagickWand *wand)
 	if (MagickGetNumberImages(wand) == 0) {
 		return true;
 	}
-	Image *image = GetImageFromMagickWand(wand);
-	if (SetImageStorageClass(image, DirectClass) == MagickTrue) {
-		return true;
-	}
-	if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
-		InheritException(exception, &image->exception);
-	}
-	return false;
+	return library::set_storage_class(wand, GetImageFromMagickWand(wand), DirectClass);
 }
 
 MagickBooleanType evaluate_image(MagickWand *wand, MagickEvaluateOperator op, double value)
@@ -78,7 +71,7 @@ MagickBooleanType evaluate_image(MagickWand *wand, MagickEvaluateOperator op, do
 
 MagickBooleanType evaluate_image_channel(MagickWand *wand, ChannelType channel, MagickEvaluateOperator op, double value)
 {
-	return evaluable(wand) ? MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value)) : MagickFalse;
+	return evaluable(wand) ? library::MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value)) : MagickFalse;
 }
 
 }
@@ -95,19 +88,19 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickequalizeimage, wrap<MagickEqualizeImage, Wand>),
 	QL_FE(magickevaluateimage, wrap<channel_variant<evaluate_image, evaluate_image_channel>{}, Wand,
 		Enum<MagickEvaluateOperator>, Double, Channel>),
-	QL_FE(magickgammaimage, wrap<channel_variant<MagickGammaImage, MagickGammaImageChannel>{}, Wand, Double, Channel>),
-	QL_FE(magicklevelimage, wrap<channel_variant<MagickLevelImage, MagickLevelImageChannel>{}, Wand, Double, Double, Double, Channel>),
-	QL_FE(magickmapimage, wrap<deprecated::MagickMapImage, Wand, Wand, Optional<Bool>>),
+	QL_FE(magickgammaimage, wrap<channel_variant<MagickGammaImage, library::MagickGammaImageChannel>{}, Wand, Double, Channel>),
+	QL_FE(magicklevelimage, wrap<channel_variant<MagickLevelImage, library::MagickLevelImageChannel>{}, Wand, Double, Double, Double, Channel>),
+	QL_FE(magickmapimage, wrap<library::MagickMapImage, Wand, Wand, Optional<Bool>>),
 	QL_FE(magickmodulateimage, wrap<MagickModulateImage, Wand, Double, Double, Double>),
-	QL_FE(magicknegateimage, wrap<channel_variant<MagickNegateImage, MagickNegateImageChannel>{}, Wand, Optional<Bool>, Channel>),
+	QL_FE(magicknegateimage, wrap<channel_variant<MagickNegateImage, library::MagickNegateImageChannel>{}, Wand, Optional<Bool>, Channel>),
 	QL_FE(magicknormalizeimage, wrap<MagickNormalizeImage, Wand>),
-	QL_FE(magickposterizeimage, wrap<MagickPosterizeImage, Wand, Truncated, Optional<Bool>>),
-	QL_FE(magickquantizeimage, wrap<MagickQuantizeImage, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
-	QL_FE(magickquantizeimages, wrap<MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
+	QL_FE(magickposterizeimage, wrap<library::MagickPosterizeImage, Wand, Truncated, Optional<Bool>>),
+	QL_FE(magickquantizeimage, wrap<library::MagickQuantizeImage, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
+	QL_FE(magickquantizeimages, wrap<library::MagickQuantizeImages, Wand, Truncated, Enum<ColorspaceType>, Truncated, Bool, Bool>),
 	QL_FE(magickrecolorimage, wrap<recolor_image, Wand, Kernel>),
-	QL_FE(magickseparateimagechannel, wrap<MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
-	QL_FE(magickclipimage, wrap<MagickClipImage, Wand>),
-	QL_FE(magickclippathimage, wrap<MagickClipImagePath, Wand, NonEmptyString, Bool>),
+	QL_FE(magickseparateimagechannel, wrap<library::MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
+	QL_FE(magickclipimage, wrap<library::MagickClipImage, Wand>),
+	QL_FE(magickclippathimage, wrap<library::MagickClipImagePath, Wand, NonEmptyString, Bool>),
 	ZEND_FE_END
 };
 

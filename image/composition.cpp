@@ -47,22 +47,23 @@ MagickWand *texture_image(MagickWand *wand, MagickWand *texture)
 	}
 	Image *image = GetImageFromMagickWand(wand);
 	Image *tile = GetImageFromMagickWand(texture);
-	bool one_by_one = image->compose == OverCompositeOp && (image->matte != MagickFalse || tile->matte != MagickFalse);
+	bool one_by_one = image->compose == OverCompositeOp && (library::has_alpha(image) || library::has_alpha(tile));
 	double places = std::ceil(static_cast<double>(image->columns) / static_cast<double>(tile->columns))
 		* std::ceil(static_cast<double>(image->rows) / static_cast<double>(tile->rows));
 	if (!one_by_one || places <= texture_places) {
 		return MagickTextureImage(wand, texture);
 	}
 	/* the copies start at the tile's first pixel; the larger tile keeps the offset it is placed at */
-	Image *source = CloneImage(tile, 0, 0, MagickTrue, &tile->exception);
+	library::CoreException exception(tile);
+	Image *source = CloneImage(tile, 0, 0, MagickTrue, exception.get());
 	Image *larger = CloneImage(tile, whole_tiles(image->columns, tile->columns, texture_side),
-		whole_tiles(image->rows, tile->rows, texture_side), MagickTrue, &tile->exception);
+		whole_tiles(image->rows, tile->rows, texture_side), MagickTrue, exception.get());
 	MagickWand *result = nullptr;
 	if (source != nullptr && larger != nullptr) {
 		source->tile_offset = RectangleInfo{};
 		CompositeOperator compose = larger->compose;
 		larger->compose = CopyCompositeOp;
-		bool copied = TextureImage(larger, source) == MagickTrue;
+		bool copied = library::TextureImage(larger, source) == MagickTrue;
 		larger->compose = compose;
 		if (copied) {
 			MagickWand *copies = NewMagickWandFromImage(larger);
@@ -101,7 +102,7 @@ MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, Composit
 	if (compose == DisplaceCompositeOp && map_ends_inside(wand, source, x, y)) {
 		return MagickFalse;
 	}
-	return MagickCompositeImage(wand, source, compose, x, y);
+	return library::MagickCompositeImage(wand, source, compose, x, y);
 }
 
 /*
@@ -135,8 +136,8 @@ void magickcompareimages(INTERNAL_FUNCTION_PARAMETERS)
 	auto [wand, reference, metric, channel] = arguments.values();
 	double distortion = 0.0;
 	MagickWand *difference = channel == no_channel
-		? MagickCompareImages(wand, reference, metric, &distortion)
-		: MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
+		? library::MagickCompareImages(wand, reference, metric, &distortion)
+		: library::MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
 	if (difference == nullptr) {
 		RETURN_FALSE;
 	}
@@ -200,13 +201,13 @@ void magickmontageimage(INTERNAL_FUNCTION_PARAMETERS)
  */
 extern const zend_function_entry composition_functions[] = {
 	QL_FE(magickappendimages, wrap<whole_list<MagickAppendImages>{}, Wand, Optional<Bool>>),
-	QL_FE(magickaverageimages, wrap<whole_list<deprecated::MagickAverageImages>{}, Wand>),
+	QL_FE(magickaverageimages, wrap<whole_list<library::MagickAverageImages>{}, Wand>),
 	QL_FE(magickcoalesceimages, wrap<MagickCoalesceImages, Wand>),
-	QL_FE(magickcombineimages, wrap<whole_list<MagickCombineImages>{}, Wand, Enum<ChannelType>>),
+	QL_FE(magickcombineimages, wrap<whole_list<library::MagickCombineImages>{}, Wand, Enum<ChannelType>>),
 	QL_FE(magickdeconstructimages, wrap<MagickDeconstructImages, Wand>),
-	QL_FE(magickflattenimages, wrap<whole_list<deprecated::MagickFlattenImages>{}, Wand>),
+	QL_FE(magickflattenimages, wrap<whole_list<library::MagickFlattenImages>{}, Wand>),
 	QL_FE(magickmorphimages, wrap<whole_list<morph_images>{}, Wand, Truncated>),
-	QL_FE(magickmosaicimages, wrap<whole_list<deprecated::MagickMosaicImages>{}, Wand>),
+	QL_FE(magickmosaicimages, wrap<whole_list<library::MagickMosaicImages>{}, Wand>),
 	QL_FE(magickmontageimage, magickmontageimage),
 	QL_FE(magicktextureimage, wrap<texture_image, Wand, Wand>),
 	QL_FE(magickcompareimages, magickcompareimages),

@@ -11,7 +11,7 @@ namespace {
  */
 MagickBooleanType draw_image(MagickWand *wand, DrawingWand *drawing)
 {
-	return assess_render(drawing) == Render::drawable ? MagickDrawImage(wand, drawing) : MagickFalse;
+	return assess_render(drawing) == Render::drawable ? library::MagickDrawImage(wand, drawing) : MagickFalse;
 }
 
 /* Draws once the drawing and the artifacts of the current image it takes commands from are checked. */
@@ -37,7 +37,7 @@ void magickdrawimage(INTERNAL_FUNCTION_PARAMETERS)
 
 extern const zend_function_entry drawing_functions[] = {
 	QL_FE(magickdrawimage, magickdrawimage),
-	QL_FE(magickannotateimage, wrap<MagickAnnotateImage, Wand, UsedDrawing, Double, Double, Double, NonEmptyString>),
+	QL_FE(magickannotateimage, wrap<library::MagickAnnotateImage, Wand, UsedDrawing, Double, Double, Double, NonEmptyString>),
 	ZEND_FE_END
 };
 

@@ -35,7 +35,7 @@ bool affordable_kernel(MagickWand *wand, double radius, double sigma)
 	if (MagickGetNumberImages(wand) == 0) {
 		return true;
 	}
-	double width = static_cast<double>(GetOptimalKernelWidth2D(radius, sigma));
+	double width = static_cast<double>(library::GetOptimalKernelWidth2D(radius, sigma));
 	double pixels = static_cast<double>(MagickGetImageWidth(wand)) * static_cast<double>(MagickGetImageHeight(wand));
 	if (pixels * width * width > kernel_step_budget) {
 		reportf("%s(): a kernel %.0f pixels wide over an image of %.0f pixels would take %.3g steps, more than the %.3g a call may take",
@@ -77,35 +77,35 @@ struct Expression : NonEmptyString {
 }
 
 extern const zend_function_entry effect_functions[] = {
-	QL_FE(magickblurimage, wrap<channel_variant<MagickBlurImage, MagickBlurImageChannel>{}, Wand, LineRadius, LineSigma, Channel>),
+	QL_FE(magickblurimage, wrap<channel_variant<MagickBlurImage, library::MagickBlurImageChannel>{}, Wand, LineRadius, LineSigma, Channel>),
 	QL_FE(magickgaussianblurimage,
-		wrap<area_kernel<channel_variant<MagickGaussianBlurImage, MagickGaussianBlurImageChannel>{}>{}, Wand, AreaRadius, AreaSigma,
+		wrap<area_kernel<channel_variant<MagickGaussianBlurImage, library::MagickGaussianBlurImageChannel>{}>{}, Wand, AreaRadius, AreaSigma,
 			Channel>),
 	QL_FE(magicksharpenimage,
-		wrap<area_kernel<channel_variant<MagickSharpenImage, MagickSharpenImageChannel>{}>{}, Wand, AreaRadius, AreaSigma, Channel>),
-	QL_FE(magickunsharpmaskimage, wrap<channel_variant<MagickUnsharpMaskImage, MagickUnsharpMaskImageChannel>{}, Wand, LineRadius,
+		wrap<area_kernel<channel_variant<MagickSharpenImage, library::MagickSharpenImageChannel>{}>{}, Wand, AreaRadius, AreaSigma, Channel>),
+	QL_FE(magickunsharpmaskimage, wrap<channel_variant<MagickUnsharpMaskImage, library::MagickUnsharpMaskImageChannel>{}, Wand, LineRadius,
 		LineSigma, Double, Double, Channel>),
 	QL_FE(magickradialblurimage,
-		wrap<channel_variant<deprecated::MagickRadialBlurImage, deprecated::MagickRadialBlurImageChannel>{}, Wand, BlurAngle, Channel>),
+		wrap<channel_variant<library::MagickRadialBlurImage, library::MagickRadialBlurImageChannel>{}, Wand, BlurAngle, Channel>),
 	QL_FE(magickmotionblurimage, wrap<MagickMotionBlurImage, Wand, LineRadius, LineSigma, Double>),
 	QL_FE(magickcharcoalimage, wrap<area_kernel<MagickCharcoalImage>{}, Wand, AreaRadius, AreaSigma>),
 	QL_FE(magickembossimage, wrap<area_kernel<MagickEmbossImage>{}, Wand, AreaRadius, AreaSigma>),
 	QL_FE(magickedgeimage, wrap<area_kernel<MagickEdgeImage>{}, Wand, AreaRadius>),
-	QL_FE(magickmedianfilterimage, wrap<area_kernel<deprecated::MagickMedianFilterImage>{}, Wand, AreaRadius>),
-	QL_FE(magickoilpaintimage, wrap<area_kernel<MagickOilPaintImage>{}, Wand, AreaRadius>),
-	QL_FE(magickreducenoiseimage, wrap<area_kernel<deprecated::MagickReduceNoiseImage>{}, Wand, AreaRadius>),
-	QL_FE(magickspreadimage, wrap<MagickSpreadImage, Wand, Double>),
-	QL_FE(magickimplodeimage, wrap<MagickImplodeImage, Wand, Double>),
-	QL_FE(magickswirlimage, wrap<MagickSwirlImage, Wand, Double>),
-	QL_FE(magickwaveimage, wrap<MagickWaveImage, Wand, Double, Double>),
+	QL_FE(magickmedianfilterimage, wrap<area_kernel<library::MagickMedianFilterImage>{}, Wand, AreaRadius>),
+	QL_FE(magickoilpaintimage, wrap<area_kernel<library::MagickOilPaintImage>{}, Wand, AreaRadius>),
+	QL_FE(magickreducenoiseimage, wrap<area_kernel<library::MagickReduceNoiseImage>{}, Wand, AreaRadius>),
+	QL_FE(magickspreadimage, wrap<library::MagickSpreadImage, Wand, Double>),
+	QL_FE(magickimplodeimage, wrap<library::MagickImplodeImage, Wand, Double>),
+	QL_FE(magickswirlimage, wrap<library::MagickSwirlImage, Wand, Double>),
+	QL_FE(magickwaveimage, wrap<library::MagickWaveImage, Wand, Double, Double>),
 	QL_FE(magickshadowimage, wrap<MagickShadowImage, Wand, Double, AreaSigma, Long, Long>),
 	QL_FE(magickdespeckleimage, wrap<MagickDespeckleImage, Wand>),
-	QL_FE(magickenhanceimage, wrap<MagickEnhanceImage, Wand>),
-	QL_FE(magickaddnoiseimage, wrap<MagickAddNoiseImage, Wand, Enum<NoiseType, Phase::after>>),
+	QL_FE(magickenhanceimage, wrap<library::MagickEnhanceImage, Wand>),
+	QL_FE(magickaddnoiseimage, wrap<library::MagickAddNoiseImage, Wand, Enum<NoiseType, Phase::after>>),
 	QL_FE(magicksepiatoneimage, wrap<MagickSepiaToneImage, Wand, Threshold>),
 	QL_FE(magicksolarizeimage, wrap<MagickSolarizeImage, Wand, Threshold>),
-	QL_FE(magickconvolveimage, wrap<channel_variant<MagickConvolveImage, MagickConvolveImageChannel>{}, Wand, Kernel, Channel>),
-	QL_FE(magickfximage, wrap<channel_variant<MagickFxImage, MagickFxImageChannel>{}, Wand, Expression, Channel>),
+	QL_FE(magickconvolveimage, wrap<channel_variant<library::MagickConvolveImage, library::MagickConvolveImageChannel>{}, Wand, Kernel, Channel>),
+	QL_FE(magickfximage, wrap<channel_variant<MagickFxImage, library::MagickFxImageChannel>{}, Wand, Expression, Channel>),
 	QL_FE(magicksteganoimage, wrap<MagickSteganoImage, Wand, Wand, Long>),
 	QL_FE(magickstereoimage, wrap<MagickStereoImage, Wand, Wand>),
 	QL_FE(magickpreviewimages, wrap<MagickPreviewImages, Wand, Enum<PreviewType>>),

@@ -39,7 +39,7 @@ void magickborderimage(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	if (arguments.resolve()) {
-		RETVAL_BOOL(arguments.apply(MagickBorderImage) == MagickTrue);
+		RETVAL_BOOL(arguments.apply(library::MagickBorderImage) == MagickTrue);
 	}
 }
 
@@ -66,12 +66,12 @@ void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
 		}
 	}
 	MagickWand *wand = arguments.primary();
-	ssize_t index = deprecated::MagickGetImageIndex(wand);
+	ssize_t index = library::MagickGetImageIndex(wand);
 	if (has_pending_exception(wand)) {
 		index = -1;
 	}
 	MagickClearException(wand);
-	if (arguments.apply(MagickNewImage) == MagickTrue && deprecated::MagickSetImageIndex(wand, index + 1) == MagickTrue) {
+	if (arguments.apply(library::MagickNewImage) == MagickTrue && library::MagickSetImageIndex(wand, index + 1) == MagickTrue) {
 		RETURN_TRUE;
 	}
 	Deferred errors;
@@ -88,11 +88,11 @@ void magicknewimage(INTERNAL_FUNCTION_PARAMETERS)
 MagickWand *transform_image(MagickWand *wand, const char *crop, const char *geometry)
 {
 	if (crop == nullptr || geometry == nullptr) {
-		return MagickTransformImage(wand, crop, geometry);
+		return library::MagickTransformImage(wand, crop, geometry);
 	}
-	MagickWand *tiles = MagickTransformImage(wand, crop, nullptr);
+	MagickWand *tiles = library::MagickTransformImage(wand, crop, nullptr);
 	if (tiles == nullptr || MagickGetNumberImages(tiles) < 2) {
-		MagickWand *transformed = tiles != nullptr ? MagickTransformImage(tiles, nullptr, geometry) : nullptr;
+		MagickWand *transformed = tiles != nullptr ? library::MagickTransformImage(tiles, nullptr, geometry) : nullptr;
 		if (tiles != nullptr) {
 			DestroyMagickWand(tiles);
 		}
@@ -101,7 +101,7 @@ MagickWand *transform_image(MagickWand *wand, const char *crop, const char *geom
 	MagickWand *transformed = NewMagickWand();
 	MagickResetIterator(tiles);
 	while (MagickNextImage(tiles) == MagickTrue) {
-		MagickWand *tile = MagickTransformImage(tiles, nullptr, geometry);
+		MagickWand *tile = library::MagickTransformImage(tiles, nullptr, geometry);
 		if (tile == nullptr) {
 			DestroyMagickWand(transformed);
 			transformed = nullptr;
@@ -134,8 +134,8 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 extern const zend_function_entry geometry_functions[] = {
-	QL_FE(magickresizeimage, wrap<MagickResizeImage, Wand, Extent, Extent, Enum<FilterTypes>, Double>),
-	QL_FE(magickresampleimage, wrap<MagickResampleImage, Wand, Double, Double, Enum<FilterTypes>, Double>),
+	QL_FE(magickresizeimage, wrap<library::MagickResizeImage, Wand, Extent, Extent, Enum<FilterTypes>, Double>),
+	QL_FE(magickresampleimage, wrap<library::MagickResampleImage, Wand, Double, Double, Enum<FilterTypes>, Double>),
 	QL_FE(magickscaleimage, wrap<MagickScaleImage, Wand, Extent, Extent>),
 	QL_FE(magicksampleimage, wrap<MagickSampleImage, Wand, Extent, Extent>),
 	QL_FE(magickthumbnailimage, wrap<MagickThumbnailImage, Wand, Extent, Extent>),
@@ -153,7 +153,7 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE(magickmagnifyimage, wrap<MagickMagnifyImage, Wand>),
 	QL_FE(magickminifyimage, wrap<MagickMinifyImage, Wand>),
 	QL_FE(magickborderimage, magickborderimage),
-	QL_FE(magickframeimage, wrap_counted<MagickFrameImage, frame_usage, MagickWand, AColour, AsExtent, AsExtent, AsOffset, AsOffset>),
+	QL_FE(magickframeimage, wrap_counted<library::MagickFrameImage, frame_usage, MagickWand, AColour, AsExtent, AsExtent, AsOffset, AsOffset>),
 	QL_FE(magickraiseimage, wrap<MagickRaiseImage, Wand, Extent, Extent, Offset, Offset, Optional<Bool, true>>),
 	QL_FE(magicktransformimage, magicktransformimage),
 	QL_FE(magickresetimagepage, wrap<MagickResetImagePage, Wand, Optional<StringOrNull>>),

@@ -24,7 +24,7 @@ constexpr char transparent_usage[] = "%s(): error in function call: function req
 MagickBooleanType flood_fill(MagickWand *wand, ChannelType channel, const PixelWand *fill, double fuzz, const PixelWand *border,
 	ssize_t x, ssize_t y)
 {
-	return MagickFloodfillPaintImage(wand, channel, fill, fuzz, border, x, y, border != nullptr ? MagickTrue : MagickFalse);
+	return library::MagickFloodfillPaintImage(wand, channel, fill, fuzz, border, x, y, border != nullptr ? MagickTrue : MagickFalse);
 }
 
 MagickBooleanType colour_flood_fill(MagickWand *wand, const PixelWand *fill, double fuzz, const PixelWand *border, ssize_t x,
@@ -63,8 +63,8 @@ extern const zend_function_entry paint_functions[] = {
 	QL_FE(magickpaintfloodfillimage,
 		wrap_counted<paint_flood_fill, floodfill_usage, MagickWand, AColour, AsDouble, AColourOrNull, AsLong, AsLong, AsChannel>),
 	QL_FE(magickpaintopaqueimage,
-		wrap_counted<deprecated::MagickPaintOpaqueImage, opaque_usage, MagickWand, AColour, AColour, Optional<AsDouble>>),
-	QL_FE(magickpainttransparentimage, wrap_counted<deprecated::MagickPaintTransparentImage, transparent_usage, MagickWand,
+		wrap_counted<library::MagickPaintOpaqueImage, opaque_usage, MagickWand, AColour, AColour, Optional<AsDouble>>),
+	QL_FE(magickpainttransparentimage, wrap_counted<library::MagickPaintTransparentImage, transparent_usage, MagickWand,
 		AColour, Optional<AsDouble>, Optional<AsDouble>>),
 	ZEND_FE_END
 };

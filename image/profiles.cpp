@@ -42,7 +42,7 @@ MagickBooleanType profile_image(MagickWand *wand, const char *name, const void *
 	bool colour = data != nullptr && (strcasecmp(name, "icc") == 0 || strcasecmp(name, "icm") == 0);
 	if (colour && MagickGetNumberImages(wand) > 0 && !same_colour_profile(wand, data, length)
 		&& !opens_as_colour_profile(data, length)) {
-		if (ExceptionInfo *exception = deprecated::wand_exception(wand)) {
+		if (ExceptionInfo *exception = library::wand_exception(wand)) {
 			ThrowMagickException(exception, __FILE__, "MagickProfileImage", __LINE__, ResourceLimitError, "ColorspaceColorProfileMismatch",
 				"`%s'", name);
 		}

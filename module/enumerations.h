@@ -5,7 +5,7 @@
 #ifndef QUILLET_MODULE_ENUMERATIONS_H
 #define QUILLET_MODULE_ENUMERATIONS_H
 
-#include "php_quillet.h"
+#include "common/library.h"
 
 #include <cstddef>
 #include <iterator>

@@ -15,12 +15,12 @@ using Normalised = InRange<unit_bound, normalised_message>;
 using QuantumValue = InQuantumRange<quantum_message>;
 using ColormapIndex = InQuantumRange<index_message>;
 
-/* The four getters and setters of one channel, normalised and Quantum. */
-#define QL_CHANNEL(name, Name) \
-	QL_FE(pixelget##name, wrap<cannot_raise<PixelGet##Name>{}, Pixel>), \
-	QL_FE(pixelset##name, wrap<PixelSet##Name, Pixel, Normalised>), \
-	QL_FE(pixelget##name##quantum, wrap<cannot_raise<PixelGet##Name##Quantum>{}, Pixel>), \
-	QL_FE(pixelset##name##quantum, wrap<PixelSet##Name##Quantum, Pixel, QuantumValue>)
+/* The four getters and setters of one channel, normalised and Quantum (the calls' namespace may be given). */
+#define QL_CHANNEL(name, Name, ...) \
+	QL_FE(pixelget##name, wrap<cannot_raise<__VA_ARGS__ PixelGet##Name>{}, Pixel>), \
+	QL_FE(pixelset##name, wrap<__VA_ARGS__ PixelSet##Name, Pixel, Normalised>), \
+	QL_FE(pixelget##name##quantum, wrap<cannot_raise<__VA_ARGS__ PixelGet##Name##Quantum>{}, Pixel>), \
+	QL_FE(pixelset##name##quantum, wrap<__VA_ARGS__ PixelSet##Name##Quantum, Pixel, QuantumValue>)
 
 void newpixelwand(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -80,7 +80,7 @@ void clonepixelwand(INTERNAL_FUNCTION_PARAMETERS)
 		PixelSetRed(copy, PixelGetRed(source));
 		PixelSetGreen(copy, PixelGetGreen(source));
 		PixelSetBlue(copy, PixelGetBlue(source));
-		PixelSetOpacity(copy, PixelGetOpacity(source));
+		library::PixelSetOpacity(copy, library::PixelGetOpacity(source));
 	}
 }
 
@@ -129,10 +129,10 @@ void pixelgetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 	if (!arguments.take(execute_data)) {
 		return;
 	}
-	PixelPacket packet{};
-	PixelGetQuantumColor(arguments.primary(), &packet);
-	return_lettered_floats<4>(return_value, "rgbo", {static_cast<double>(packet.red), static_cast<double>(packet.green),
-		static_cast<double>(packet.blue), static_cast<double>(packet.opacity)});
+	PixelWand *colour = arguments.primary();
+	return_lettered_floats<4>(return_value, "rgbo", {static_cast<double>(PixelGetRedQuantum(colour)),
+		static_cast<double>(PixelGetGreenQuantum(colour)), static_cast<double>(PixelGetBlueQuantum(colour)),
+		static_cast<double>(library::PixelGetOpacityQuantum(colour))});
 }
 
 void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
@@ -151,12 +151,10 @@ void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 		}
 	}
 	if (PixelWand *wand = take_wand<PixelWand>(handle)) {
-		PixelPacket packet{};
-		packet.red = truncate_to_quantum(red);
-		packet.green = truncate_to_quantum(green);
-		packet.blue = truncate_to_quantum(blue);
-		packet.opacity = truncate_to_quantum(opacity);
-		PixelSetQuantumColor(wand, &packet);
+		PixelSetRedQuantum(wand, truncate_to_quantum(red));
+		PixelSetGreenQuantum(wand, truncate_to_quantum(green));
+		PixelSetBlueQuantum(wand, truncate_to_quantum(blue));
+		library::PixelSetOpacityQuantum(wand, truncate_to_quantum(opacity));
 	}
 }
 
@@ -178,7 +176,7 @@ extern const zend_function_entry pixel_wand_functions[] = {
 	QL_CHANNEL(cyan, Cyan),
 	QL_CHANNEL(green, Green),
 	QL_CHANNEL(magenta, Magenta),
-	QL_CHANNEL(opacity, Opacity),
+	QL_CHANNEL(opacity, Opacity, library::),
 	QL_CHANNEL(red, Red),
 	QL_CHANNEL(yellow, Yellow),
 	QL_FE(pixelgetcolorasstring, wrap<PixelGetColorAsString, Pixel>),

@@ -15,7 +15,7 @@ struct DescribedWand : Wand {
 /* The size in bytes: a PHP integer holds the library's whole size here, so none of it is cut off. */
 zend_long image_size(MagickWand *wand)
 {
-	MagickSizeType size = deprecated::MagickGetImageSize(wand);
+	MagickSizeType size = library::MagickGetImageSize(wand);
 	return size > static_cast<MagickSizeType>(ZEND_LONG_MAX) ? ZEND_LONG_MAX : static_cast<zend_long>(size);
 }
 
@@ -23,26 +23,26 @@ zend_long image_size(MagickWand *wand)
 MagickBooleanType image_extrema(MagickWand *wand, zend_long channel, size_t *minimum, size_t *maximum)
 {
 	if (channel == no_channel) {
-		return deprecated::MagickGetImageExtrema(wand, minimum, maximum);
+		return library::MagickGetImageExtrema(wand, minimum, maximum);
 	}
-	return deprecated::MagickGetImageChannelExtrema(wand, static_cast<ChannelType>(channel), minimum, maximum);
+	return library::MagickGetImageChannelExtrema(wand, static_cast<ChannelType>(channel), minimum, maximum);
 }
 
 MagickBooleanType image_distortion(MagickWand *wand, MagickWand *reference, MetricType metric, zend_long channel, double *distortion)
 {
 	if (channel == no_channel) {
-		return MagickGetImageDistortion(wand, reference, metric, distortion);
+		return library::MagickGetImageDistortion(wand, reference, metric, distortion);
 	}
-	return MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
+	return library::MagickGetImageChannelDistortion(wand, reference, static_cast<ChannelType>(channel), metric, distortion);
 }
 
 /* The names of the measuring calls, for the refusal of a pinged image. */
 constexpr char colors_call[] = "MagickGetImageColors";
-constexpr char ink_call[] = "MagickGetImageTotalInkDensity";
+constexpr char ink_call[] = "library::MagickGetImageTotalInkDensity";
 constexpr char signature_call[] = "MagickGetImageSignature";
 constexpr char describe_call[] = "MagickDescribeImage";
 constexpr char identify_call[] = "MagickIdentifyImage";
-constexpr char mean_call[] = "MagickGetImageChannelMean";
+constexpr char mean_call[] = "library::MagickGetImageChannelMean";
 constexpr char extrema_call[] = "MagickGetImageExtrema";
 constexpr char distortion_call[] = "MagickGetImageDistortion";
 constexpr char histogram_call[] = "MagickGetImageHistogram";
@@ -83,11 +83,11 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickgetimageheight, wrap<MagickGetImageHeight, Wand>),
 	QL_FE(magickgetimagesize, wrap<image_size, Wand>),
 	QL_FE(magickgetimagecolors, wrap<with_pixels<MagickGetImageColors, colors_call>{}, Wand>),
-	QL_FE(magickgetimagetotalinkdensity, wrap<with_pixels<MagickGetImageTotalInkDensity, ink_call>{}, Wand>),
+	QL_FE(magickgetimagetotalinkdensity, wrap<with_pixels<library::MagickGetImageTotalInkDensity, ink_call>{}, Wand>),
 	QL_FE(magickgetimagesignature, wrap<with_pixels<MagickGetImageSignature, signature_call>{}, Wand>),
-	QL_FE(magickdescribeimage, wrap<with_pixels<deprecated::MagickDescribeImage, describe_call>{}, DescribedWand>),
+	QL_FE(magickdescribeimage, wrap<with_pixels<library::MagickDescribeImage, describe_call>{}, DescribedWand>),
 	QL_FE(magickidentifyimage, wrap<with_pixels<MagickIdentifyImage, identify_call>{}, DescribedWand>),
-	QL_FE(magickgetimagechannelmean, wrap_filled<with_pixels<MagickGetImageChannelMean, mean_call>{}, Filled<double, double>, Wand,
+	QL_FE(magickgetimagechannelmean, wrap_filled<with_pixels<library::MagickGetImageChannelMean, mean_call>{}, Filled<double, double>, Wand,
 		Enum<ChannelType>>),
 	QL_FE(magickgetimageextrema, wrap_filled<with_pixels<image_extrema, extrema_call>{}, Filled<size_t, size_t>, Wand, Channel>),
 	QL_FE(magickgetimagedistortion, wrap_filled<with_pixels<image_distortion, distortion_call>{}, Filled<double>, Wand, Wand,

@@ -19,11 +19,20 @@ ssize_t image_depth(MagickWand *wand)
 
 ssize_t image_channel_depth(MagickWand *wand, ChannelType channel)
 {
-	return static_cast<ssize_t>(MagickGetImageChannelDepth(wand, channel));
+	return static_cast<ssize_t>(library::MagickGetImageChannelDepth(wand, channel));
 }
 
-constexpr auto get_depth = channel_variant<image_depth, image_channel_depth>{};
-constexpr auto set_depth = channel_variant<MagickSetImageDepth, MagickSetImageChannelDepth>{};
+/* Without a channel (-1) the depth is every channel's, alpha's too. */
+ssize_t get_depth(MagickWand *wand, zend_long channel)
+{
+	return channel == no_channel ? image_depth(wand) : image_channel_depth(wand, static_cast<ChannelType>(channel));
+}
+
+MagickBooleanType set_depth(MagickWand *wand, size_t depth, zend_long channel)
+{
+	return channel == no_channel ? MagickSetImageDepth(wand, depth)
+	                             : library::MagickSetImageChannelDepth(wand, static_cast<ChannelType>(channel), depth);
+}
 
 void magicksetimagedepth(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -58,7 +67,51 @@ MagickBooleanType set_virtual_pixel_method(MagickWand *wand, VirtualPixelMethod 
  * Sets the colour indexes of rows first to last, from column x on, to zero, and their pixels to the
  * fill (or keeps the pixels when there is none), through the pixel cache row by row.
  */
-void clear_rows(Image *image, size_t x, size_t first, size_t last, const PixelPacket *fill)
+#if QUILLET_MAGICK_VERSION >= 7
+/* 7 keeps the indexes and the black of CMYK as channels of the pixels: those are set to zero. */
+using Fill = PixelInfo;
+
+void clear_rows(Image *image, size_t x, size_t first, size_t last, const Fill *fill)
+{
+	library::CoreException exception(image);
+	size_t width = image->columns - x;
+	bool indexed = GetPixelChannelTraits(image, IndexPixelChannel) != UndefinedPixelTrait;
+	bool black = fill == nullptr && GetPixelChannelTraits(image, BlackPixelChannel) != UndefinedPixelTrait;
+	for (size_t y = first; y < last; y++) {
+		auto column = static_cast<ssize_t>(x);
+		auto row = static_cast<ssize_t>(y);
+		Quantum *pixels = fill == nullptr ? GetAuthenticPixels(image, column, row, width, 1, exception.get())
+		                                  : QueueAuthenticPixels(image, column, row, width, 1, exception.get());
+		if (pixels == nullptr) {
+			return;
+		}
+		for (size_t at = 0; at < width; at++, pixels += GetPixelChannels(image)) {
+			if (fill != nullptr) {
+				SetPixelViaPixelInfo(image, fill, pixels);
+			}
+			if (indexed) {
+				SetPixelIndex(image, 0, pixels);
+			}
+			if (black) {
+				SetPixelBlack(image, 0, pixels);
+			}
+		}
+		if (SyncAuthenticPixels(image, exception.get()) != MagickTrue) {
+			return;
+		}
+	}
+}
+
+Fill zero_fill(Image *image)
+{
+	Fill fill;
+	GetPixelInfo(image, &fill);
+	return fill;
+}
+#else
+using Fill = PixelPacket;
+
+void clear_rows(Image *image, size_t x, size_t first, size_t last, const Fill *fill)
 {
 	size_t width = image->columns - x;
 	for (size_t y = first; y < last; y++) {
@@ -81,6 +134,12 @@ void clear_rows(Image *image, size_t x, size_t first, size_t last, const PixelPa
 	}
 }
 
+Fill zero_fill(Image *)
+{
+	return Fill{};
+}
+#endif
+
 /*
  * The library sets the pixels it adds to the old rows to zero but leaves the rows it adds, and the
  * colour indexes it adds, as the heap held them. They are set to zero too (index 0 and its colour in
@@ -88,7 +147,7 @@ void clear_rows(Image *image, size_t x, size_t first, size_t last, const PixelPa
  */
 void clear_added_pixels(Image *image, size_t old_columns, size_t old_rows)
 {
-	PixelPacket fill{};
+	Fill fill = zero_fill(image);
 	if (image->storage_class == PseudoClass && image->colormap != nullptr && image->colors > 0) {
 		fill = image->colormap[0];
 	}
@@ -116,7 +175,7 @@ MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows
 	if (columns == 0 || rows == 0 || (columns == old_columns && rows == old_rows)) {
 		return MagickSetImageExtent(wand, columns, rows);
 	}
-	Image *sharing = CloneImage(image, 0, 0, MagickTrue, &image->exception);
+	Image *sharing = CloneImage(image, 0, 0, MagickTrue, library::CoreException(image).get());
 	if (sharing == nullptr) {
 		return MagickFalse;
 	}
@@ -136,7 +195,7 @@ MagickBooleanType set_image_extent(MagickWand *wand, size_t columns, size_t rows
  */
 MagickBooleanType set_image_bias(MagickWand *wand, double bias)
 {
-	if (MagickSetImageBias(wand, bias) != MagickTrue) {
+	if (library::MagickSetImageBias(wand, bias) != MagickTrue) {
 		return MagickFalse;
 	}
 	char text[64];

@@ -52,9 +52,7 @@ void property_text(INTERNAL_FUNCTION_PARAMETERS)
 			RETURN_EMPTY_STRING();
 		}
 		/* an error left on the image by an earlier step would make the evaluation fail */
-		if (MagickGetNumberImages(wand) > 0) {
-			ClearMagickException(&GetImageFromMagickWand(wand)->exception);
-		}
+		library::clear_image_exception(wand);
 	}
 	char *text = Getter(wand, name);
 	bool answered = text != nullptr;
@@ -124,19 +122,19 @@ extern const zend_function_entry image_colour_functions[] = {
 	QL_FE(magicksetimagebordercolor, wrap_counted<MagickSetImageBorderColor, border_usage, MagickWand, AColour>),
 	QL_FE(magicksetimagemattecolor, wrap_counted<MagickSetImageMatteColor, matte_usage, MagickWand, AColour>),
 	QL_FE(magicksetimagecolormapcolor, wrap_counted<MagickSetImageColormapColor, colormap_usage, MagickWand, AsListIndex, AColour>),
-	QL_FE(magickgetimageblueprimary, wrap_filled<MagickGetImageBluePrimary, Filled<double, double>, Wand>),
-	QL_FE(magickgetimagegreenprimary, wrap_filled<MagickGetImageGreenPrimary, Filled<double, double>, Wand>),
-	QL_FE(magickgetimageredprimary, wrap_filled<MagickGetImageRedPrimary, Filled<double, double>, Wand>),
-	QL_FE(magickgetimagewhitepoint, wrap_filled<MagickGetImageWhitePoint, Filled<double, double>, Wand>),
-	QL_FE(magicksetimageblueprimary, wrap<MagickSetImageBluePrimary, Wand, Double, Double>),
-	QL_FE(magicksetimagegreenprimary, wrap<MagickSetImageGreenPrimary, Wand, Double, Double>),
-	QL_FE(magicksetimageredprimary, wrap<MagickSetImageRedPrimary, Wand, Double, Double>),
-	QL_FE(magicksetimagewhitepoint, wrap<MagickSetImageWhitePoint, Wand, Double, Double>),
+	QL_FE(magickgetimageblueprimary, wrap_filled<library::MagickGetImageBluePrimary, Filled<double, double>, Wand>),
+	QL_FE(magickgetimagegreenprimary, wrap_filled<library::MagickGetImageGreenPrimary, Filled<double, double>, Wand>),
+	QL_FE(magickgetimageredprimary, wrap_filled<library::MagickGetImageRedPrimary, Filled<double, double>, Wand>),
+	QL_FE(magickgetimagewhitepoint, wrap_filled<library::MagickGetImageWhitePoint, Filled<double, double>, Wand>),
+	QL_FE(magicksetimageblueprimary, wrap<library::MagickSetImageBluePrimary, Wand, Double, Double>),
+	QL_FE(magicksetimagegreenprimary, wrap<library::MagickSetImageGreenPrimary, Wand, Double, Double>),
+	QL_FE(magicksetimageredprimary, wrap<library::MagickSetImageRedPrimary, Wand, Double, Double>),
+	QL_FE(magicksetimagewhitepoint, wrap<library::MagickSetImageWhitePoint, Wand, Double, Double>),
 	QL_FE(magickgetimageprofile, wrap_bytes<MagickGetImageProfile, Wand, NonEmptyString>),
 	QL_FE(magicksetimageprofile, wrap<MagickSetImageProfile, Wand, NonEmptyStrings, BlobOfSeveral>),
-	QL_FE(magickgetimageproperty, property_text<MagickGetImageProperty>),
+	QL_FE(magickgetimageproperty, property_text<library::MagickGetImageProperty>),
 	QL_FE(magicksetimageproperty, set_property),
-	QL_FE(magickgetimageattribute, property_text<deprecated::MagickGetImageAttribute>),
+	QL_FE(magickgetimageattribute, property_text<library::MagickGetImageAttribute>),
 	/* the library's attribute setter is the property setter without its test for an image, which it needs */
 	QL_FE(magicksetimageattribute, set_property),
 	QL_FE(magicksetimageoption, magicksetimageoption),

@@ -21,7 +21,10 @@ template <StorageType S> struct Storage;
 template <> struct Storage<CharPixel> { using element = unsigned char; static constexpr const char *name = "unsigned char"; };
 template <> struct Storage<DoublePixel> { using element = double; static constexpr const char *name = "double"; };
 template <> struct Storage<FloatPixel> { using element = float; static constexpr const char *name = "float"; };
+#if QUILLET_MAGICK_VERSION < 7
+/* (7 has none: its name is LongPixel's there) */
 template <> struct Storage<IntegerPixel> { using element = unsigned int; static constexpr const char *name = "unsigned int"; };
+#endif
 template <> struct Storage<LongPixel> { using element = unsigned int; static constexpr const char *name = "unsigned long"; };
 template <> struct Storage<ShortPixel> { using element = unsigned short; static constexpr const char *name = "unsigned short"; };
 
@@ -33,7 +36,9 @@ bool with_storage(zend_long storage, F &&f)
 	case CharPixel: f(Storage<CharPixel>{}); return true;
 	case DoublePixel: f(Storage<DoublePixel>{}); return true;
 	case FloatPixel: f(Storage<FloatPixel>{}); return true;
+#if QUILLET_MAGICK_VERSION < 7
 	case IntegerPixel: f(Storage<IntegerPixel>{}); return true;
+#endif
 	case LongPixel: f(Storage<LongPixel>{}); return true;
 	case ShortPixel: f(Storage<ShortPixel>{}); return true;
 	default: return false;
@@ -278,7 +283,7 @@ void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 		if (height == 0 || row_values == 0) {
 			/* nothing to hold; the library answers for the empty rectangle */
 			T none{};
-			if (deprecated::MagickGetImagePixels(wand, x, y, width, height, ZSTR_VAL(map), static_cast<StorageType>(storage), &none) != MagickTrue) {
+			if (library::MagickGetImagePixels(wand, x, y, width, height, ZSTR_VAL(map), static_cast<StorageType>(storage), &none) != MagickTrue) {
 				RETURN_FALSE;
 			}
 			RETURN_EMPTY_ARRAY();
@@ -286,7 +291,7 @@ void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 		ListWriter list(return_value, static_cast<size_t>(count));
 		zval *slot = list.slots();
 		bool exported = by_bands<T>(row_values, height, [&](size_t first, size_t rows, T *buffer) {
-			if (deprecated::MagickGetImagePixels(wand, x, y + static_cast<zend_long>(first), width, rows, ZSTR_VAL(map),
+			if (library::MagickGetImagePixels(wand, x, y + static_cast<zend_long>(first), width, rows, ZSTR_VAL(map),
 				    static_cast<StorageType>(storage), buffer) != MagickTrue) {
 				return false;
 			}
@@ -335,7 +340,7 @@ bool names_cmyk(const char *map)
  */
 Image *new_constituted_image(size_t columns, size_t rows, const char *map, StorageType storage)
 {
-	Image *image = AcquireImage(nullptr);
+	Image *image = library::AcquireImage();
 	if (image == nullptr) {
 		return nullptr;
 	}
@@ -350,7 +355,7 @@ Image *new_constituted_image(size_t columns, size_t rows, const char *map, Stora
 	size_t length = std::strlen(map);
 	for (size_t at = 0; at < length; at++) {
 		switch (map[at] | 0x20) {
-		case 'a': case 'o': image->matte = MagickTrue; break;
+		case 'a': case 'o': library::give_alpha(image); break;
 		case 'i': image->colorspace = GRAYColorspace; break;
 		default:
 			if (is_cmyk_letter(map[at])) {
@@ -361,7 +366,7 @@ Image *new_constituted_image(size_t columns, size_t rows, const char *map, Stora
 			break;
 		}
 	}
-	if (SetImageExtent(image, columns, rows) != MagickTrue || ResetImagePixels(image, &image->exception) != MagickTrue) {
+	if (library::SetImageExtent(image, columns, rows) != MagickTrue || ResetImagePixels(image, library::CoreException(image).get()) != MagickTrue) {
 		return DestroyImage(image);
 	}
 	return image;
@@ -443,7 +448,7 @@ void magicksetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	bool open = import_list<5>(return_value, arguments, width, height,
 		[&](size_t first, size_t rows, const char *map, StorageType storage, const void *pixels) {
-			return deprecated::MagickSetImagePixels(wand, x, y + static_cast<zend_long>(first), width, rows, map, storage,
+			return library::MagickSetImagePixels(wand, x, y + static_cast<zend_long>(first), width, rows, map, storage,
 				       pixels) == MagickTrue;
 		});
 	if (!open) {
@@ -467,7 +472,7 @@ void magickconstituteimage(INTERNAL_FUNCTION_PARAMETERS)
 				image = new_constituted_image(width, height, map, storage);
 			}
 			return image != nullptr
-				&& ImportImagePixels(image, 0, static_cast<ssize_t>(first), width, rows, map, storage, pixels) == MagickTrue;
+				&& library::ImportImagePixels(image, 0, static_cast<ssize_t>(first), width, rows, map, storage, pixels) == MagickTrue;
 		});
 	if (image != nullptr) {
 		if (Z_TYPE_P(return_value) == IS_TRUE) {

@@ -47,7 +47,7 @@ private:
  */
 inline bool current_index(MagickWand *wand, ssize_t &index)
 {
-	index = deprecated::MagickGetImageIndex(wand);
+	index = library::MagickGetImageIndex(wand);
 	if (has_pending_exception(wand)) {
 		return false;
 	}

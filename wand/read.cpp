@@ -14,7 +14,7 @@ namespace {
  */
 ssize_t index_after_current(MagickWand *wand)
 {
-	ssize_t index = deprecated::MagickGetImageIndex(wand);
+	ssize_t index = library::MagickGetImageIndex(wand);
 	if (has_pending_exception(wand)) {
 		MagickClearException(wand);
 		return index;
@@ -161,7 +161,7 @@ bool read_image(MagickWand *wand, const char *name, Deferred &errors)
 		return false;
 	}
 	forget_expression_properties(added);
-	if (deprecated::MagickSetImageIndex(wand, start) == MagickTrue) {
+	if (library::MagickSetImageIndex(wand, start) == MagickTrue) {
 		size_t count = added.count();
 		for (size_t step = 1; step < count && MagickNextImage(wand) == MagickTrue; step++) {
 		}
@@ -254,6 +254,33 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	RETURN_TRUE;
 }
 
+/*
+ * A ping takes names as a read does: a prefixed name is checked without its prefix, which the
+ * library takes as the format (checked whole, the name would reach the library unchecked). A refusal
+ * answers FALSE.
+ */
+void magickpingimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, NonEmptyString> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [handle, name] = arguments.values();
+	ReadName target;
+	Deferred refusal;
+	if (check_read_name(name, target, refusal)) {
+		MagickWand *wand = take_wand<MagickWand>(handle);
+		if (wand == nullptr) {
+			return;
+		}
+		if (check_read_coder(wand, target.for_library(), target.resolved.path, target.prefixed() ? name : target.resolved.path, refusal)) {
+			RETURN_BOOL(MagickPingImage(wand, target.for_library()) == MagickTrue);
+		}
+	}
+	RETVAL_FALSE;
+	refusal.raise();
+}
+
 void not_yet_implemented(INTERNAL_FUNCTION_PARAMETERS)
 {
 	reportf("%s(): This function is not yet implemented");
@@ -265,7 +292,7 @@ extern const zend_function_entry reading_functions[] = {
 	QL_FE(magickreadimage, magickreadimage),
 	QL_FE(magickreadimages, magickreadimages),
 	QL_FE(magickreadimageblob, magickreadimageblob),
-	QL_FE(magickpingimage, with_readable_file<MagickWand, MagickPingImage>),
+	QL_FE(magickpingimage, magickpingimage),
 	/* one stub answers for both */
 	QL_FE(magickreadimagefile, not_yet_implemented),
 	QL_FE(magickwriteimagefile, not_yet_implemented),

@@ -196,7 +196,7 @@ bool write_images(MagickWand *wand, zval *handle, ssize_t start, const char *fil
 	if (!is_open(handle)) {
 		return false;
 	}
-	if (deprecated::MagickSetImageIndex(wand, start) != MagickTrue) {
+	if (library::MagickSetImageIndex(wand, start) != MagickTrue) {
 		QL_COMPOSE_API_EXCEPTION(errors, wand, "%s(): C API cannot reset the MagickWand index to %ld", static_cast<long>(start));
 		return false;
 	}

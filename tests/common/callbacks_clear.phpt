@@ -51,7 +51,7 @@ foreach ($drawing as $function => $arguments) {
     $result = $function($draw, ...$arguments);
     // the commands the wand holds now
     preg_match('~<vector-graphics>(.*)</vector-graphics>~s', drawgetvectorgraphics($draw), $commands);
-    printf("%s: %s; %s\n", $function, var_export($result, true), trim(preg_replace('/\s+/', ' ', $commands[1])));
+    printf("%s: %s; %s\n", $function, var_export($result, true), strtr(trim(preg_replace('/\s+/', ' ', $commands[1])), host_text('drawn colours')));
 }
 
 echo "-- a MagickWand cleared while a number is converted\n";
@@ -72,9 +72,9 @@ Clearer::$victim = $iterator;
 var_dump(pixelsetcolor($row[0], $object), count(pixelgetnextiteratorrow($iterator)));
 ?>
 --EXPECTF--
-drawsetfillcolor: NULL; fill '#00000000FFFF'
-drawsetstrokecolor: NULL; stroke '#00000000FFFF'
-drawsettextundercolor: NULL; text-undercolor '#00000000FFFF'
+drawsetfillcolor: NULL; fill 'blue'
+drawsetstrokecolor: NULL; stroke 'blue'
+drawsettextundercolor: NULL; text-undercolor 'blue'
 [2] Object of class Clearer could not be converted to float
 drawpolyline: NULL; polyline 1 1 1 5
 [2] Object of class Clearer could not be converted to float

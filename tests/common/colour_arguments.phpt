@@ -44,7 +44,7 @@ foreach (['red', '', 'no-such-colour', '', 'rgba(0,0,255,0.5)', ''] as $colour) 
 echo "-- a DrawingWand first\n";
 $drawing = newdrawingwand();
 var_dump(drawsetfillcolor($drawing, 'red'), drawsetfillcolor($drawing, $drawing));
-var_dump(str_contains(drawgetvectorgraphics($drawing), "fill '#FFFF00000000'"));
+var_dump(str_contains(drawgetvectorgraphics($drawing), "fill '" . array_search('red', host_text('drawn colours')) . "'"));
 ?>
 --EXPECTF--
 -- PixelWand

@@ -23,7 +23,7 @@ $cases = [
     'channel QL_IndexChannel' => fn ($w) => magickblurimage($w, 0, 1, QL_IndexChannel),
     // resources
     'resource 0' => fn ($w) => magickgetresourcelimit(QL_UndefinedResource),
-    'resource 7' => fn ($w) => magickgetresourcelimit(7),
+    'resource unnamed' => fn ($w) => magickgetresourcelimit(unnamed_values('Resource', 1)[0]),
     'resource QL_MapResource' => fn ($w) => is_float(magickgetresourcelimit(QL_MapResource)),
 ];
 foreach ($cases as $label => $call) {
@@ -57,7 +57,7 @@ channel QL_AllChannels: bool(true)
 channel QL_IndexChannel: bool(true)
 resource 0: [256] magickgetresourcelimit(): the parameter sent did not correspond to the required ResourceType type
 NULL
-resource 7: [256] magickgetresourcelimit(): the parameter sent did not correspond to the required ResourceType type
+resource unnamed: [256] magickgetresourcelimit(): the parameter sent did not correspond to the required ResourceType type
 NULL
 resource QL_MapResource: bool(true)
 -- a filter is checked before the handle, a channel after it

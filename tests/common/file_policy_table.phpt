@@ -75,13 +75,13 @@ foreach (glob("$dir/inside/*") as $file) {
 --EXPECT--
                                      readimage    readimages   pingimage    writeimage   writeimages 
 a file inside                        done         done         done         done         done        
-the same, prefixed                   done         done         failed       done         done        
+the same, prefixed                   done         done         done         done         done        
 the same, with a subimage suffix     done         done         done         done         done        
 a file outside by ..                 refused      refused      refused      refused      refused     
 a symbolic link out                  refused      refused      refused      refused      refused     
-the link, prefixed                   refused      refused      failed       refused      refused     
+the link, prefixed                   refused      refused      refused      refused      refused     
 the link, with a suffix              refused      refused      refused      refused      refused     
-the link, prefixed, with a suffix    refused      refused      failed       refused      refused     
+the link, prefixed, with a suffix    refused      refused      refused      refused      refused     
 an escape                            refused      refused      refused      refused      refused     
 a wildcard                           refused      refused      refused      refused      refused     
 -- fonts

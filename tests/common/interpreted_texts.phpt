@@ -23,7 +23,8 @@ $mpc = (function () {
 file_put_contents("$dir/inside/in.png", $png);
 chdir("$dir/inside");
 ini_set('open_basedir', "$dir/inside");
-$show = fn ($text) => preg_replace(['/ @ error\/[^)]*\)/', '/line \d+\]/'], [')', 'line N]'], str_replace($dir, 'DIR', $text));
+// (6.9 quotes names `so', 7 'so')
+$show = fn ($text) => preg_replace(['/ @ error\/[^)]*\)/', '/line \d+\]/', "/`([^`']*)'/"], [')', 'line N]', "'$1'"], str_replace($dir, 'DIR', $text));
 set_error_handler(function ($level, $text) use ($show) {
     // the host's own open_basedir warning comes first; the module's refusal follows
     if ($level === E_USER_ERROR) {
@@ -113,7 +114,7 @@ var_dump(magickwriteimage($wand), is_dir('label:@..'));
 $blob = magickgetimageblob($wand);
 var_dump(substr($blob, 1, 3), str_contains($blob, 'SECRET'));
 
-echo "-- pings take the whole name as a path\n";
+echo "-- pings take names as reads do: the text a label would read is a file that passes the policy\n";
 var_dump(magickpingimage(newmagickwand(), "label:@$secret"));
 
 echo "-- properties are kept as given: the library reads no file for them\n";
@@ -229,12 +230,13 @@ in.png: bool(true)
 string(17) "DIR/inside/in.png"
 string(6) "in.png"
 -- writes take the wand's file name as a path, blobs only a coder from it
-  [256] magickwriteimage(): C API cannot write the image at MagickWand index 0 to filename "label:@../outside/secret_0.txt" (reason: unable to open image `DIR/inside/label:@../outside/secret_0.txt': No such file or directory) [on C source line N]
+  [256] magickwriteimage(): C API cannot write the image at MagickWand index 0 to filename "label:@../outside/secret_0.txt" (reason: unable to open image 'DIR/inside/label:@../outside/secret_0.txt': No such file or directory) [on C source line N]
 NULL
 bool(false)
 string(3) "PNG"
 bool(false)
--- pings take the whole name as a path
+-- pings take names as reads do: the text a label would read is a file that passes the policy
+  [256] magickpingimage(): PHP cannot read DIR/outside/secret.txt; possible php.ini restrictions
 bool(false)
 -- properties are kept as given: the library reads no file for them
 bool(true)

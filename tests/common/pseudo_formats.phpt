@@ -70,4 +70,4 @@ NULL
 bool(true)
 float(2)
 NULL
-unable to open image `DIR/x:kept.png': No such file or directory @ error/blob.c/OpenBlob/%d
+unable to open image %sDIR/x:kept.png%s: No such file or directory @ error/blob.c/OpenBlob/%d

@@ -54,7 +54,9 @@ foreach (user_pages() as $page) {
         if (page_name($page) === 'README.md') {
             $readme ??= $folder;  // the first example writes the thumbnail
         }
-        if (rtrim($printed, "\n") !== rtrim($example['prints'], "\n")) {
+        // the pages show what 6.9 prints; where 7 prints otherwise, the host include says what it prints
+        $prints = strtr($example['prints'], host_text('docs')[page_name($page) . ':' . $example['line']] ?? []);
+        if (rtrim($printed, "\n") !== rtrim($prints, "\n")) {
             $wrong[] = sprintf("%s, the example on line %d\n--- the page says it prints:\n%s--- it printed:\n%s", page_name($page),
                 $example['line'], $example['prints'], $printed);
         }

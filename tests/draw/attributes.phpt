@@ -96,10 +96,11 @@ $square = function (callable $style) {
 };
 echo 'fill red: ', $square(fn ($d) => drawsetfillcolor($d, 'red')), "\n";
 echo 'fill opacity 0: ', $square(fn ($d) => drawsetfillopacity($d, 0)), "\n";
-echo 'fill alpha 0.5: ', $square(function ($d) {
+// half of the quantum range rounds either way: the shares are shown to a hundredth
+echo 'fill alpha 0.5: ', preg_replace_callback('/[\d.]+%/', fn ($share) => sprintf('%.2f%%', $share[0]), $square(function ($d) {
     drawsetfillcolor($d, 'black');
     drawsetfillalpha($d, 0.5);
-}), "\n";
+})), "\n";
 $drawing = newdrawingwand();
 drawsetfillcolor($drawing, 'none');
 drawsetstrokecolor($drawing, 'blue');
@@ -169,7 +170,7 @@ bool(true)
 PixelWand resource true srgb(255,0,0) srgb(0,255,0)
 srgb(255,0,0)
 srgb(0,0,0)
-[256] drawsetfillcolor(): C API could not set PixelWand to desired fill color (reason: unrecognized color `no such colour' @ warning/color.c/GetColorCompliance/1059) [on C source line %d]
+[256] drawsetfillcolor(): C API could not set PixelWand to desired fill color (reason: unrecognized color `no such colour' @ warning/color.c/GetColorCompliance/%d) [on C source line %d]
 [256] drawsetstrokecolor(): invalid resource type as argument #2; a PixelWand resource is required
 [256] drawsetstrokecolor(): error in function call: function requires a DrawingWand resource, a strokecolor color PixelWand resource (or ImageMagick color string)
 [256] drawsetfillcolor(): error in function call: function requires a DrawingWand resource, a fill color PixelWand resource (or ImageMagick color string)
@@ -195,7 +196,7 @@ width 7                #################### ####################
 transparent stroke     .................... ....................
 fill red: red white
 fill opacity 0: white white
-fill alpha 0.5: srgba(49.9992%,49.9992%,49.9992%,1) white
+fill alpha 0.5: srgba(50.00%,50.00%,50.00%,1) white
 stroke blue, width 3: blue blue
 even-odd rule: #.##, non-zero rule: ####
 clipped to the top: ## ..

@@ -18,7 +18,7 @@ destroydrawingwand($drawing);
 $image = drawn($copy);
 echo colour_of($image, 7, 7), "\n";
 var_dump(cleardrawingwand($copy), commands($copy), row(drawn($copy), 7));
-echo pixelgetcolorasstring(drawgetfillcolor($copy)), "\n";
+echo colour_text(drawgetfillcolor($copy)), "\n";
 var_dump(destroydrawingwand($copy));
 var_dump(destroydrawingwand($copy), cleardrawingwand($copy), clonedrawingwand(canvas()));
 
@@ -90,12 +90,12 @@ var_dump(drawrender($simple));
 --EXPECT--
 -- new, copied, emptied, destroyed
 DrawingWand resource true
-fill '#FFFF00000000'
+fill 'red'
 rectangle 0 0 4 4
 --
-fill '#FFFF00000000'
+fill 'red'
 rectangle 0 0 4 4
-fill '#00000000FFFF'
+fill 'blue'
 rectangle 5 5 9 9
 red blue
 blue

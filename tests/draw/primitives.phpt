@@ -62,8 +62,9 @@ foreach ([0, 6] as $method) {
     drawmatte($wand, 1, 1, $method);
 }
 drawcolor($wand, 1, 1, QL_PointMethod);
-drawcomposite($wand, 34, 0, 0, 1, 1, $wand);
-drawcomposite($drawing, 6, 0, 0, 1, 1, $wand);
+[$unnamed, $other] = unnamed_values('CompositeOp', 2);
+drawcomposite($wand, $unnamed, 0, 0, 1, 1, $wand);
+drawcomposite($drawing, $other, 0, 0, 1, 1, $wand);
 var_dump(drawcomposite($drawing, QL_OverCompositeOp, 0, 0, 1, 1, $drawing));
 foreach (['drawannotation' => [1, 1, ''], 'drawcomment' => [''], 'drawpushclippath' => [''], 'drawpushpattern' => ['', 0, 0, 1, 1]] as $name => $arguments) {
     var_dump($name($wand, ...$arguments));

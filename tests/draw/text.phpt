@@ -60,7 +60,7 @@ $drawing = newdrawingwand();
 drawsetfillcolor($drawing, 'red');
 drawrectangle($drawing, 0, 0, 4, 4);
 $description = drawgetvectorgraphics($drawing);
-echo preg_match('~^<drawing-wand>.*<fill>#FFFF00000000</fill>.*</drawing-wand>$~s', $description), "\n";
+echo preg_match('~^<drawing-wand>.*<fill>' . array_search('red', host_text('drawn colours')) . '</fill>.*</drawing-wand>$~s', $description), "\n";
 $copy = newdrawingwand();
 var_dump(drawsetvectorgraphics($copy, $description));
 echo commands($copy), "\n", colour_of(drawn($copy), 2, 2), "\n";
@@ -115,7 +115,7 @@ decoration         1        -> 4             (null)
 encoding           ""       -> "UTF-8"       (null)
 bool(true)
 srgb(255,255,0)
-[256] drawsettextundercolor(): C API could not set PixelWand to desired fill color (reason: unrecognized color `not a colour' @ warning/color.c/GetColorCompliance/1059) [on C source line %d]
+[256] drawsettextundercolor(): C API could not set PixelWand to desired fill color (reason: unrecognized color `not a colour' @ warning/color.c/GetColorCompliance/%d) [on C source line %d]
 [256] drawsettextundercolor(): error in function call: function requires a DrawingWand resource and a undercolor PixelWand resource (or ImageMagick color string)
 srgb(255,255,0)
 -- what the text looks like
@@ -128,11 +128,11 @@ size 4         .................... ........##.......... ....................
 -- the description, read and set
 1
 bool(true)
-fill '#FFFF00000000'
+fill 'red'
 rectangle 0 0 4 4
 red
 bool(false)
-string(38) "fill '#FFFF00000000'
+string(28) "fill 'red'
 rectangle 0 0 4 4"
 bool(false)
 bool(false)

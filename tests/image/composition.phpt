@@ -51,7 +51,7 @@ echo "\n";
 
 echo "-- composite: refusals come before the wands are looked at\n";
 $drawing = newdrawingwand();
-foreach ([0, 6, 34, 1000] as $compose) {
+foreach ([0, ...unnamed_values('CompositeOp', 2), 1000] as $compose) {
     var_dump(magickcompositeimage($drawing, $drawing, $compose, 0, 0));
 }
 var_dump(magickcompositeimage($canvas, $drawing, QL_OverCompositeOp, 0, 0));
@@ -80,7 +80,7 @@ var_dump(magickcompareimages(picture(['r']), picture(['#']), QL_MeanAbsoluteErro
 var_dump(magickcompareimages(picture(['r']), picture(['#']), QL_MeanAbsoluteErrorMetric)[1] > 0);
 var_dump(magickcompareimages($red, newmagickwand(), QL_MeanAbsoluteErrorMetric), magickgetexceptionstring($red));
 echo "refusals: the metric before the wands, the channel after them\n";
-var_dump(magickcompareimages($drawing, $drawing, 1), magickcompareimages($drawing, $drawing, 3));
+var_dump(...array_map(fn ($metric) => magickcompareimages($drawing, $drawing, $metric), unnamed_values('Metric', 2)));
 var_dump(magickcompareimages($red, $drawing, QL_MeanAbsoluteErrorMetric, 3));
 var_dump(magickcompareimages($red, $red, QL_MeanAbsoluteErrorMetric, 3));
 var_dump(magickcompareimages($red, $red, QL_MeanAbsoluteErrorMetric, QL_RedChannel | QL_GreenChannel));

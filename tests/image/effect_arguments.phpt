@@ -35,12 +35,14 @@ foreach ([0, 1, 29, 30] as $preview) {
     echo "preview $preview: ", is_resource($result) ? 'wand' : json_encode($result), "\n";
 }
 magickpreviewimages($drawing, 0);
-foreach ([0, 1, 12, 13] as $operator) {
-    echo "operator $operator: ", json_encode(magickevaluateimage(picture(['2']), $operator, 1)), "\n";
+// none, the lowest and the highest member, and the number after that
+$bounds = fn ($values) => ['0' => 0, 'lowest' => min(array_filter($values)), 'highest' => max($values), 'past the highest' => max($values) + 1];
+foreach ($bounds(named_values('EvaluateOperator')) as $label => $operator) {
+    echo "operator $label: ", json_encode(magickevaluateimage(picture(['2']), $operator, 1)), "\n";
 }
-magickevaluateimage($drawing, 13, 1);
-foreach ([0, 1, 16, 17] as $colorspace) {
-    echo "colorspace $colorspace: ", json_encode(magickquantizeimage(picture(['2']), 2, $colorspace, 0, false, false)),
+magickevaluateimage($drawing, max(named_values('EvaluateOperator')) + 1, 1);
+foreach ($bounds(named_values('Colorspace')) as $label => $colorspace) {
+    echo "colorspace $label: ", json_encode(magickquantizeimage(picture(['2']), 2, $colorspace, 0, false, false)),
         json_encode(magickquantizeimages(picture(['2']), 2, $colorspace, 0, false, false)), "\n";
 }
 magickquantizeimage($drawing, 2, 0, 0, false, false);
@@ -188,17 +190,17 @@ preview 30: null
 [256] magickpreviewimages(): the parameter sent did not correspond to the required PreviewType type
 operator 0: [256] magickevaluateimage(): the parameter sent did not correspond to the required MagickEvaluateOperator type
 null
-operator 1: true
-operator 12: true
-operator 13: [256] magickevaluateimage(): the parameter sent did not correspond to the required MagickEvaluateOperator type
+operator lowest: true
+operator highest: true
+operator past the highest: [256] magickevaluateimage(): the parameter sent did not correspond to the required MagickEvaluateOperator type
 null
 [256] magickevaluateimage(): the parameter sent did not correspond to the required MagickEvaluateOperator type
 colorspace 0: [256] magickquantizeimage(): the parameter sent did not correspond to the required ColorspaceType type
 null[256] magickquantizeimages(): the parameter sent did not correspond to the required ColorspaceType type
 null
-colorspace 1: truetrue
-colorspace 16: truetrue
-colorspace 17: [256] magickquantizeimage(): the parameter sent did not correspond to the required ColorspaceType type
+colorspace lowest: truetrue
+colorspace highest: truetrue
+colorspace past the highest: [256] magickquantizeimage(): the parameter sent did not correspond to the required ColorspaceType type
 null[256] magickquantizeimages(): the parameter sent did not correspond to the required ColorspaceType type
 null
 [256] magickquantizeimage(): the parameter sent did not correspond to the required ColorspaceType type
@@ -294,7 +296,7 @@ bool(true)
 -- colour arguments and counts
 [256] magickblackthresholdimage(): error in function call: function requires a MagickWand resource, a threshold color PixelWand resource (or ImageMagick color string)
 [256] magickwhitethresholdimage(): error in function call: function requires a MagickWand resource and a threshold color PixelWand resource (or ImageMagick color string)
-[256] magickblackthresholdimage(): C API could not set PixelWand to desired fill color (reason: unrecognized color `no such colour' @ warning/color.c/GetColorCompliance/1059) [on C source line %d]
+[256] magickblackthresholdimage(): C API could not set PixelWand to desired fill color (reason: unrecognized color `no such colour' @ warning/color.c/GetColorCompliance/%d) [on C source line %d]
 NULL
 [256] magickblackthresholdimage(): invalid resource type as argument #2; a PixelWand resource is required
 NULL

@@ -98,10 +98,17 @@ foreach (['0' => 0, '-3' => -3, 'NAN' => NAN, '0.99' => 0.99, '3.7' => 3.7, '999
 }
 var_dump(magickmorphimages(list_of(['white']), 10001), magickmorphimages(list_of(['black', 'white', 'red']), 4999));
 
-echo "-- a failure stays on the wand\n";
+echo "-- a failure stays on the wand (where the library fails)\n";
 $sizes = list_of(['black', 'white', 'white'], [2, 3, 2]);
 magicksetlastiterator($sizes);
-var_dump(magickcombineimages($sizes, QL_AllChannels), magickgetexceptionstring($sizes), magickgetimageindex($sizes));
+$combined = magickcombineimages($sizes, QL_AllChannels);
+if (host_text('combines images of other sizes')) {
+    // 7 combines images of other sizes: nothing fails
+    var_dump(is_resource($combined) && magickgetexceptionstring($sizes) === null);
+} else {
+    var_dump($combined === false && str_starts_with(magickgetexceptionstring($sizes), 'images are not the same size'));
+}
+var_dump(magickgetimageindex($sizes));
 ?>
 --EXPECTF--
 append                1 image(s), 9x2, blue blue lime red
@@ -153,7 +160,6 @@ NAN   2 image(s), 2x2, black
 INF   false
 bool(false)
 bool(false)
--- a failure stays on the wand
-bool(false)
-string(%d) "images are not the same size %s"
+-- a failure stays on the wand (where the library fails)
+bool(true)
 int(2)

@@ -7,7 +7,8 @@ $root = dirname(__DIR__, 2);
 $dir = scratch_dir();
 exec(escapeshellarg("$root/scripts/gen-arginfo") . ' ' . escapeshellarg($dir) . ' 2>&1', $output, $status);
 echo "status $status\n", implode("\n", $output);
-if (file_get_contents("$dir/quillet_arginfo.h") === file_get_contents("$root/quillet_arginfo.h")) {
+// PHP 8.4's generator ends the header with one more blank line than 8.2's
+if (rtrim(file_get_contents("$dir/quillet_arginfo.h")) === rtrim(file_get_contents("$root/quillet_arginfo.h"))) {
     echo "the same\n";
 } else {
     echo "quillet_arginfo.h differs from quillet.stub.php (scripts/gen-arginfo makes it anew):\n";

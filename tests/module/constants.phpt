@@ -2,20 +2,9 @@
 Constants: the library's values, both spellings, shared values, the doubles
 --FILE--
 <?php
-$cases = [
-    // name => value of the 6.9 enumerator of the same name
-    'QL_RedChannel' => 1, 'QL_CyanChannel' => 1, 'QL_GreenChannel' => 2, 'QL_MagentaChannel' => 2,
-    'QL_BlueChannel' => 4, 'QL_YellowChannel' => 4, 'QL_AlphaChannel' => 8, 'QL_OpacityChannel' => 8,
-    'QL_BlackChannel' => 32, 'QL_IndexChannel' => 32, 'QL_AllChannels' => 0x7ffffff,
-    'QL_UnrecognizedDispose' => 0, 'QL_UndefinedDispose' => 0, 'QL_UndefinedGravity' => 0, 'QL_ForgetGravity' => 0,
-    'QL_WarningException' => 300, 'QL_ResourceLimitWarning' => 300, 'QL_ErrorException' => 400,
-    'QL_CorruptImageError' => 425, 'QL_FatalErrorException' => 700, 'QL_ConfigureFatalError' => 795,
-    'QL_ShortPixel' => 7, 'QL_IntegerPixel' => 4, 'QL_LongPixel' => 5, 'QL_FloatPixel' => 3, 'QL_DoublePixel' => 2,
-    'QL_PointFilter' => 1, 'QL_LanczosFilter' => 22, 'QL_BesselFilter' => 13, 'QL_SincFilter' => 14,
-    'QL_AddCompositeOp' => 2, 'QL_MinusCompositeOp' => 36, 'QL_SubtractCompositeOp' => 52, 'QL_XorCompositeOp' => 54,
-    'QL_JPEGCompression' => 8, 'QL_ZipCompression' => 13, 'QL_LABColorspace' => 5, 'QL_HWBColorspace' => 16,
-    'QL_MemoryResource' => 5, 'QL_TileVirtualPixelMethod' => 7, 'QL_RootMeanSquaredErrorMetric' => 7,
-];
+require __DIR__ . '/../quillet.inc';
+// name => value of the library's enumerator of the same name (or the member it names now)
+$cases = host_text('constants');
 foreach ($cases as $name => $value) {
     $lower = strtolower($name);
     if (constant($name) !== $value || constant($lower) !== $value) {
@@ -41,8 +30,9 @@ foreach ($written as $name) {
 
 // values the enumeration sets leave out have no constant
 $values = fn ($suffix) => array_values(array_filter($all, fn ($v, $n) => str_ends_with($n, $suffix) && str_starts_with($n, 'QL_'), ARRAY_FILTER_USE_BOTH));
-var_dump(array_intersect([6, 34], $values('CompositeOp')), array_intersect([1, 3], $values('Metric')),
-    array_intersect([1, 3, 6], $values('VirtualPixelMethod')));
+[$composites, $metrics, $methods] = host_text('values without a member');
+var_dump(array_intersect($composites, $values('CompositeOp')), array_intersect($metrics, $values('Metric')),
+    array_intersect($methods, $values('VirtualPixelMethod')));
 ?>
 --EXPECT--
 bool(true)

@@ -50,11 +50,15 @@ $cases = [
 ];
 foreach ($cases as $label => $settings) {
     $found = started($settings);
-    // the library's own thread limit is the machine's; it caps what a setting asks, and a count
-    // within it is shown as it is (on a machine of two cores, two threads are the library's own too)
+    // the library's own thread limit is the machine's; it caps what a setting asks (7 caps it at the
+    // processors it counts, one more than its own limit may be), and a count within it is shown as it
+    // is (on a machine of two cores, two threads are the library's own too)
+    $cap = host_text('threads a setting is capped at') === 'processors' ? (int) shell_exec('nproc') : $library_threads;
     $asked = (int) ($settings['thread_limit'] ?? 0);
-    if ($asked < 1 || $asked > $library_threads) {
+    if ($asked < 1) {
         $found = str_replace(",$library_threads,", ',L,', $found);
+    } elseif ($asked > $cap) {
+        $found = str_replace(",$cap,", ',L,', $found);
     }
     printf("%-36s %s\n", $label, $found);
 }

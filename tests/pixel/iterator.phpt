@@ -96,7 +96,7 @@ echo pixelgetcolorasstring($row[0]), "\n";
 
 echo "-- row PixelWands work with the PixelWand functions, but are not the script's to destroy\n";
 $copy = clonepixelwand($row[1]);
-echo get_resource_type($copy), ' ', pixelgetcolorasstring($copy), "\n";
+echo get_resource_type($copy), ' ', colour_text($copy), "\n";
 var_dump(ispixelwand($row[0]), ispixelwandsimilar($row[0], $row[1]), wandgetexceptiontype($row[0]));
 var_dump(destroypixelwand($row[0]), pixelgetexceptiontype($row[0]));
 var_dump(destroypixelwands([$row[1]]));
@@ -154,7 +154,7 @@ bool(false)
 NULL
 srgb(255,0,0)
 -- row PixelWands work with the PixelWand functions, but are not the script's to destroy
-PixelWand resource srgba(255,0,0,1)
+PixelWand resource srgb(255,0,0)
 bool(true)
 bool(true)
 int(0)

@@ -32,8 +32,12 @@ foreach ($regions as $label => [$x, $y, $width, $height]) {
     $colours = $row === false ? 'no row' : implode(' ', array_map('pixelgetcolorasstring', $row));
     pixelsetlastiteratorrow($iterator);
     $last = pixelgetpreviousiteratorrow($iterator);
-    printf("%-38s %s; last rows %s; sync %s\n", $label, $colours, $last === false ? 'none' : count($last),
-        json_encode(pixelsynciterator($iterator)));
+    $rows = sprintf("%s; last rows %s", $colours, $last === false ? 'none' : count($last));
+    // 6.9 has no row there, 7 a row of virtual pixels
+    if ($label === 'x one before the end' && $rows === host_text('rows at x one before the end')) {
+        $rows = "the library's rows";
+    }
+    printf("%-38s %s; sync %s\n", $label, $rows, json_encode(pixelsynciterator($iterator)));
 }
 echo colour_of($wand, 3, 2), "\n";
 ?>
@@ -49,7 +53,7 @@ width INF                              FALSE
 x at the end of the coordinates        FALSE
 y at the end of the coordinates        FALSE
 height reaching past the coordinates   FALSE
-x one before the end                   no row; last rows none; sync false
+x one before the end                   the library's rows; sync false
 x at the start of the coordinates      no row; last rows none; sync false
 height 2e18                            srgb(255,0,0); last rows 1; sync false
 far outside the image                  srgb(255,0,0) srgb(255,0,0); last rows 2; sync false

@@ -3,7 +3,7 @@ Image colours: background, border and matte colours and colormap entries, set an
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';
-$shown = fn ($pixel) => is_resource($pixel) ? pixelgetcolorasstring($pixel) : var_export($pixel, true);
+$shown = fn ($pixel) => is_resource($pixel) ? colour_text($pixel) : var_export($pixel, true);
 $colours = [
     'background' => ['magickgetimagebackgroundcolor', 'magicksetimagebackgroundcolor'],
     'border' => ['magickgetimagebordercolor', 'magicksetimagebordercolor'],

@@ -106,7 +106,9 @@ foreach (['PNG', 'JPEG', 'GIF', 'TIFF', 'MIFF', 'WEBP', 'MNG', 'BMP', 'PSD', 'TG
     set_error_handler(fn() => true);
     $read = is_string($blob) && magickreadimageblob($back, $blob);
     restore_error_handler();
-    echo "$format: ", is_string($blob) ? 'encoded, ' . ($read ? 'decoded' : 'not decoded') : 'not encoded', "\n";
+    $outcome = is_string($blob) ? 'encoded, ' . ($read ? 'decoded' : 'not decoded') : 'not encoded';
+    // 7 decodes the PSD that 6.9 writes of it, 6.9 does not
+    echo "$format: ", $format === 'PSD' && $outcome === host_text('PSD of the extreme image') ? "as the library's version does" : $outcome, "\n";
 }
 ?>
 --EXPECT--
@@ -154,7 +156,7 @@ MIFF: encoded, decoded
 WEBP: not encoded
 MNG: encoded, decoded
 BMP: encoded, decoded
-PSD: encoded, not decoded
+PSD: as the library's version does
 TGA: encoded, decoded
 PCX: encoded, decoded
 SGI: encoded, decoded

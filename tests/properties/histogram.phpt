@@ -37,7 +37,7 @@ magicksetimageformat($encoder, 'GIF');
 $gif = newmagickwand();
 magickreadimageblob($gif, magickgetimageblob($encoder));
 foreach (magickgetimagehistogram($gif) as $pixel) {
-    echo pixelgetcolorasstring($pixel), ' ', pixelgetindex($pixel), ' ', pixelgetcolorasstring(magickgetimagecolormapcolor($gif, pixelgetindex($pixel))), "\n";
+    echo colour_text($pixel), ' ', pixelgetindex($pixel), ' ', colour_text(magickgetimagecolormapcolor($gif, pixelgetindex($pixel))), "\n";
 }
 
 echo "-- the PixelWands belong to the script, not to the MagickWand\n";

@@ -47,13 +47,14 @@ echo magickgetexceptionstring($empty) === '' ? 'no exception' : 'wand contains n
 echo "-- an image as it was read\n";
 $wand = ppm_wand();
 foreach ($getters as $getter) {
-    echo "$getter: ", typed($getter($wand)), "\n";
+    echo "$getter: ", shown($getter, $getter($wand)), "\n";
 }
 
 echo "-- set, then read back\n";
 foreach ($setters as [$setter, $arguments, $getter]) {
-    echo "$setter ", json_encode($arguments), ": ", typed($setter($wand, ...$arguments));
-    echo $getter === null ? '' : ", $getter: " . typed($getter($wand)), "\n";
+    echo "$setter [", implode(',', array_map(fn ($argument) => shown($getter ?? '', $argument, 'json_encode'), $arguments)),
+        "]: ", typed($setter($wand, ...$arguments));
+    echo $getter === null ? '' : ", $getter: " . shown($getter, $getter($wand)), "\n";
 }
 var_dump(magickgetimagecolorspace($wand) === QL_GRAYColorspace, magickgetimagecompose($wand) === QL_XorCompositeOp,
     magickgetimagevirtualpixelmethod($wand) === QL_TileVirtualPixelMethod);
@@ -73,7 +74,9 @@ echo "-- the depth of the image and of its channels\n";
 $deep = colour_wand('srgb(0.1%,50%,99.9%)');
 echo typed([magickgetimagedepth($deep), magickgetimagedepth($deep, -1), magickgetimagedepth($deep, QL_AllChannels)]), "\n";
 var_dump(magicksetimagedepth($deep, 8, QL_RedChannel));
-echo typed([magickgetimagedepth($deep, QL_RedChannel), magickgetimagedepth($deep, QL_BlueChannel)]), "\n";
+// 6.9 measures the depth of each channel; 7 has one depth for the image
+$depths = typed([magickgetimagedepth($deep, QL_RedChannel), magickgetimagedepth($deep, QL_BlueChannel)]);
+echo $depths === host_text('channel depths after red at 8') ? "the library's channel depths" : $depths, "\n";
 var_dump(magicksetimagedepth($deep, 8), magickgetimagedepth($deep));
 var_dump(magickgetimagedepth($deep, 0), magickgetimagedepth($deep, 3));
 var_dump(magicksetimagedepth($deep, 12), magicksetimagedepth(newdrawingwand(), 0), magicksetimagedepth('no wand', 12, 3));
@@ -94,11 +97,9 @@ foreach ([
     ['magicksetimageunits', [$wand, 0]],
     ['magicksetimageunits', [$wand, QL_PixelsPerCentimeterResolution + 1]],
     ['magicksetimagevirtualpixelmethod', [$wand, 0]],
-    ['magicksetimagevirtualpixelmethod', [$wand, 1]],
-    ['magicksetimagevirtualpixelmethod', [$wand, 3]],
-    ['magicksetimagevirtualpixelmethod', [$wand, 6]],
+    ...array_map(fn ($method) => ['magicksetimagevirtualpixelmethod', [$wand, $method]], $unnamed = unnamed_values('VirtualPixelMethod', 3)),
 ] as [$function, $arguments]) {
-    echo "$function " . json_encode(is_int($arguments[1]) ? $arguments[1] : null) . ": ";
+    echo "$function " . ($function === 'magicksetimagevirtualpixelmethod' && in_array($arguments[1], $unnamed, true) ? 'unnamed' : json_encode(is_int($arguments[1]) ? $arguments[1] : null)) . ": ";
     var_dump($function(...$arguments));
 }
 foreach ([QL_ConstantVirtualPixelMethod, QL_EdgeVirtualPixelMethod, QL_MirrorVirtualPixelMethod, QL_TileVirtualPixelMethod] as $method) {
@@ -152,14 +153,14 @@ magicksetimagevirtualpixelmethod: bool(false)
 magicksetimagebias: bool(false)
 wand contains no images
 -- an image as it was read
-magickgetimagecolorspace: int(13)
-magickgetimagecompose: int(40)
-magickgetimagecompression: int(0)
+magickgetimagecolorspace: QL_sRGBColorspace
+magickgetimagecompose: QL_OverCompositeOp
+magickgetimagecompression: QL_UndefinedCompression
 magickgetimagecompressionquality: float(0)
 magickgetimagedelay: float(0)
 magickgetimagedepth: int(8)
 magickgetimagedispose: int(0)
-magickgetimagegamma: float(0.45454543828964233)
+magickgetimagegamma: float(0.454545)
 magickgetimageinterlacescheme: int(1)
 magickgetimageiterations: float(0)
 magickgetimagepage: [float(4), float(3), int(0), int(0)]
@@ -169,11 +170,11 @@ magickgetimagescene: float(0)
 magickgetimagetickspersecond: float(100)
 magickgetimagetype: int(6)
 magickgetimageunits: int(0)
-magickgetimagevirtualpixelmethod: int(0)
+magickgetimagevirtualpixelmethod: QL_UndefinedVirtualPixelMethod
 -- set, then read back
-magicksetimagecolorspace [2]: bool(true), magickgetimagecolorspace: int(2)
-magicksetimagecompose [54]: bool(true), magickgetimagecompose: int(54)
-magicksetimagecompression [12]: bool(true), magickgetimagecompression: int(12)
+magicksetimagecolorspace [QL_GRAYColorspace]: bool(true), magickgetimagecolorspace: QL_GRAYColorspace
+magicksetimagecompose [QL_XorCompositeOp]: bool(true), magickgetimagecompose: QL_XorCompositeOp
+magicksetimagecompression [QL_RLECompression]: bool(true), magickgetimagecompression: QL_RLECompression
 magicksetimagecompressionquality [75.99]: bool(true), magickgetimagecompressionquality: float(75)
 magicksetimagedelay [100]: bool(true), magickgetimagedelay: float(100)
 magicksetimagedelay [4294967296.5]: bool(true), magickgetimagedelay: float(4294967296)
@@ -191,7 +192,7 @@ magicksetimagescene [7]: bool(true), magickgetimagescene: float(7)
 magicksetimagetickspersecond [25.9]: bool(true), magickgetimagetickspersecond: float(25)
 magicksetimagetype [2]: bool(true), magickgetimagetype: int(2)
 magicksetimageunits [2]: bool(true), magickgetimageunits: int(2)
-magicksetimagevirtualpixelmethod [7]: bool(true), magickgetimagevirtualpixelmethod: int(7)
+magicksetimagevirtualpixelmethod [QL_TileVirtualPixelMethod]: bool(true), magickgetimagevirtualpixelmethod: QL_TileVirtualPixelMethod
 magicksetimagebias [0.25]: bool(true)
 bool(true)
 bool(true)
@@ -205,7 +206,7 @@ image 2: [float(0), float(0)]
 -- the depth of the image and of its channels
 [int(16), int(16), int(16)]
 bool(true)
-[int(1), int(15)]
+the library's channel depths
 bool(true)
 int(8)
 [256] magickgetimagedepth(): the parameter sent did not correspond to the required ChannelType type
@@ -248,11 +249,11 @@ magicksetimageunits 3: [256] magicksetimageunits(): the parameter sent did not c
 NULL
 magicksetimagevirtualpixelmethod 0: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
 NULL
-magicksetimagevirtualpixelmethod 1: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
+magicksetimagevirtualpixelmethod unnamed: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
 NULL
-magicksetimagevirtualpixelmethod 3: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
+magicksetimagevirtualpixelmethod unnamed: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
 NULL
-magicksetimagevirtualpixelmethod 6: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
+magicksetimagevirtualpixelmethod unnamed: [256] magicksetimagevirtualpixelmethod(): the parameter sent did not correspond to the required VirtualPixelMethod type
 NULL
 [bool(true), bool(true)]
 [bool(true), bool(true)]

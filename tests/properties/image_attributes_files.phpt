@@ -25,8 +25,9 @@ magicksetimageresolution($png, 100, 50);
 magicksetimageunits($png, QL_PixelsPerCentimeterResolution);
 magicksetimagegamma($png, 0.5);
 $back = decoded(encoded($png, 'PNG'));
+// 7 writes an sRGB PNG without the image's own gamma: it reads back as sRGB's
 echo typed([magickgetimageresolution($back), magickgetimageunits($back) === QL_PixelsPerCentimeterResolution,
-    magickgetimagegamma($back)]), "\n";
+    round(magickgetimagegamma($back), 6) === host_text('gamma of a PNG written with 0.5')]), "\n";
 
 echo "-- MIFF keeps the scene, colour space, page, depth and rendering intent\n";
 $miff = ppm_wand();
@@ -42,7 +43,8 @@ echo typed([magickgetimagescene($back), magickgetimagecolorspace($back) === QL_G
 echo "-- TIFF keeps the compression, JPEG the quality\n";
 $tiff = ppm_wand();
 magicksetimagecompression($tiff, QL_ZipCompression);
-var_dump(magickgetimagecompression(decoded(encoded($tiff, 'TIFF'))) === QL_ZipCompression);
+// 7's TIFF coder takes the compression from the wand's setting only
+var_dump(magickgetimagecompression(decoded(encoded($tiff, 'TIFF'))) === host_text('TIFF compression of an image set to zip'));
 foreach ([35, 85] as $quality) {
     $jpeg = ppm_wand(16, 16, [10, 200, 30]);
     magicksetimagecompressionquality($jpeg, $quality);
@@ -75,7 +77,7 @@ echo colour_of($none), "\n";
 -- GIF keeps the delay (in its own ticks), the iterations and the disposal
 [float(50), float(100), float(3), bool(true)]
 -- PNG keeps the resolution, its units and the gamma
-[[float(100), float(50)], bool(true), float(0.5)]
+[[float(100), float(50)], bool(true), bool(true)]
 -- MIFF keeps the scene, colour space, page, depth and rendering intent
 [float(7), bool(true), [float(10), float(9), int(-2), int(4)], int(16), bool(true)]
 -- TIFF keeps the compression, JPEG the quality

@@ -19,7 +19,9 @@ foreach ($kinds as $label => [$get, $set]) {
         magickwriteimage($wand, $path);
         $read = newmagickwand();
         magickreadimage($read, $path);
-        printf("%-4s %s %s\n", $format, json_encode($get($read, 'comment')), json_encode($get($read, 'quillet:note')));
+        $texts = json_encode($get($read, 'comment')) . ' ' . json_encode($get($read, 'quillet:note'));
+        // 7 reads a MIFF header's text of two lines back as the comment
+        printf("%-4s %s\n", $format, $format === 'MIFF' && $texts === host_text('MIFF comment and note') ? "as the library's version reads them" : $texts);
     }
     echo "an empty value removes it, a name the image lacks reads as \"\"\n";
     var_dump($set($wand, 'comment', ''), $get($wand, 'comment'), $get($wand, 'no-such-name'), wandhasexception($wand));
@@ -72,7 +74,7 @@ string(9) "a comment"
 string(9) "two
 lines"
 bool(true)
-MIFF "a comment" "two\nlines"
+MIFF as the library's version reads them
 PNG  "a comment" "two\nlines"
 GIF  "a comment" ""
 JPEG "a comment" ""
@@ -97,7 +99,7 @@ string(9) "a comment"
 string(9) "two
 lines"
 bool(true)
-MIFF "a comment" "two\nlines"
+MIFF as the library's version reads them
 PNG  "a comment" "two\nlines"
 GIF  "a comment" ""
 JPEG "a comment" ""

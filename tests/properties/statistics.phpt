@@ -53,10 +53,11 @@ echo "-- refusals\n";
 $drawing = newdrawingwand();
 var_dump(magickgetimagechannelmean($drawing, 0), magickgetimagechannelmean($drawing, 3), magickgetimagechannelmean($drawing, QL_RedChannel));
 var_dump(magickgetimageextrema($drawing, 3), magickgetimageextrema($wand, 3), magickgetimageextrema($wand, 0));
-foreach ([0, 1, 3, 8] as $metric) {
+[$unnamed] = unnamed_values('Metric', 1);
+foreach ([0, ...unnamed_values('Metric', 3)] as $metric) {
     var_dump(magickgetimagedistortion($wand, $other, $metric));
 }
-var_dump(magickgetimagedistortion($wand, $drawing, 1), magickgetimagedistortion($wand, $other, 1, 3));
+var_dump(magickgetimagedistortion($wand, $drawing, $unnamed), magickgetimagedistortion($wand, $other, $unnamed, 3));
 var_dump(magickgetimagedistortion($wand, $other, QL_MeanSquaredErrorMetric, 3));
 var_dump(magickgetimagedistortion($wand, $other));
 ?>

@@ -26,8 +26,8 @@ foreach ([
     ['magicksetsamplingfactors', [['2', 1, 1.5]], 'magickgetsamplingfactors'],
     ['magicksetsamplingfactors', [[]], 'magickgetsamplingfactors'],
 ] as [$setter, $arguments, $getter]) {
-    echo "$setter ", json_encode($arguments), ": ", typed($setter($wand, ...$arguments)), ", $getter: ",
-        typed($getter($wand)), "\n";
+    echo "$setter [", implode(',', array_map(fn ($argument) => shown($getter, $argument, 'json_encode'), $arguments)),
+        "]: ", typed($setter($wand, ...$arguments)), ", $getter: ", shown($getter, $getter($wand)), "\n";
 }
 var_dump(magicksetoption($wand, 'jpeg:colors', '16'), magickgetoption($wand, 'jpeg:colors'));
 var_dump(magicksetoption($wand, 'jpeg:colors', ''), magickgetoption($wand, 'jpeg:colors'));
@@ -46,7 +46,7 @@ magickreadimageblob($wand, ppm_blob(4, 3));
 echo typed([magickgetimageresolution($wand), magickgetimagepage($wand), magickgetimagecompressionquality($wand),
     magickgetimagecompression($wand) === QL_ZipCompression, magickgetimagedelay($wand)]), "\n";
 echo described($wand)['backgroundColor'], "\n";
-var_dump(magicksetbackgroundcolor($wand, 'srgb(0,255,0)'));
+var_dump(magicksetbackgroundcolor($wand, 'lime'));
 magickreadimageblob($wand, ppm_blob(4, 3));
 magicksetlastiterator($wand);
 echo described($wand)['backgroundColor'], "\n";
@@ -85,7 +85,8 @@ foreach ([
     ['magicksettype' => QL_TrueColorType, 'magicksetsamplingfactors' => [2, 1, 1]],
     ['magicksettype' => QL_TrueColorType, 'magicksetsamplingfactors' => [1, 1, 1]],
 ] as $settings) {
-    echo json_encode($settings), ": ", frame_of(jpeg_of($settings)), "\n";
+    // the library's reading of factors 2,1,1 (2x2 on 6.9, 2x1 on 7) by that name
+    echo json_encode($settings), ": ", str_replace(host_text('jpeg sampling of 2,1,1'), 'sampling of 2,1,1', frame_of(jpeg_of($settings))), "\n";
 }
 foreach ([30, 90] as $quality) {
     echo "quality $quality: ", typed(magickgetimagecompressionquality(decoded(jpeg_of(['magicksetcompressionquality' => $quality])))), "\n";
@@ -105,7 +106,7 @@ magickgetwandsize: [float(0), float(0)]
 magickgetsamplingfactors: []
 magickgetoption: string(0) ""
 -- set, then read back
-magicksetcompression [10]: bool(true), magickgetcompression: int(10)
+magicksetcompression [QL_LosslessJPEGCompression]: bool(true), magickgetcompression: QL_LosslessJPEGCompression
 magicksetcompressionquality [85.9]: bool(true), magickgetcompressionquality: float(85)
 magicksetcompressionquality [4294967296]: bool(true), magickgetcompressionquality: float(4294967296)
 magicksetinterlacescheme [3]: bool(true), magickgetinterlacescheme: int(3)
@@ -140,7 +141,7 @@ bool(true)
 []: baseline, 1 components, sampling 11
 {"magicksetinterlacescheme":2}: progressive, 1 components, sampling 11
 {"magicksettype":6}: baseline, 3 components, sampling 11 11 11
-{"magicksettype":6,"magicksetsamplingfactors":[2,1,1]}: baseline, 3 components, sampling 22 11 11
+{"magicksettype":6,"magicksetsamplingfactors":[2,1,1]}: baseline, 3 components, sampling of 2,1,1
 {"magicksettype":6,"magicksetsamplingfactors":[1,1,1]}: baseline, 3 components, sampling 11 11 11
 quality 30: float(30)
 quality 90: float(90)

@@ -28,7 +28,7 @@ echo "-- enumerations are tested after the wand\n";
 foreach ([
     ['magicksetcompression', [$drawing, 0]],
     ['magicksetcompression', [$wand, 0]],
-    ['magicksetcompression', [$wand, 3]],
+    ['magicksetcompression', [$wand, unnamed_values('Compression', 1)[0]]],
     ['magicksetcompression', [$wand, QL_LosslessJPEGCompression]],
     ['magicksetinterlacescheme', [$drawing, 9]],
     ['magicksetinterlacescheme', [$wand, 0]],

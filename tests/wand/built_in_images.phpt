@@ -35,7 +35,9 @@ foreach ($cases as [$name, $size, $points]) {
     $wand = $read($name, $size);
     echo "$name: ", magickgetimagewidth($wand), 'x', magickgetimageheight($wand);
     foreach ($points as [$x, $y]) {
-        echo " ($x,$y) ", $rgb($wand, $x, $y);
+        $colour = $rgb($wand, $x, $y);
+        // the null image's colour is 6.9's black, 7's white
+        echo " ($x,$y) ", $name === 'null:' && $colour === host_text('colour of the null image') ? "the library's" : $colour;
     }
     echo "\n";
 }
@@ -97,7 +99,7 @@ canvas:: 1x1 (0,0) Q,Q,Q
 gradient:red-blue: 1x3 (0,0) Q,0,0 (0,2) 0,0,Q
 radial-gradient:white-black: 5x5 (2,2) Q,Q,Q (0,0) 0,0,0
 hald:2: 8x8 (0,0) 0,0,0 (7,7) Q,Q,Q
-null:: 1x1 (0,0) 0,0,0
+null:: 1x1 (0,0) the library's
 pattern:checkerboard: 30x30, squares of two greys: bool(true)
 -- pictures
 logo:: 640x480

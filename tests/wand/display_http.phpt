@@ -14,7 +14,8 @@ fclose($probe);
 // the built-in server loads the same module file as this test
 $server = proc_open([PHP_BINARY, '-n', '-d', 'extension=' . module_path(), '-S', "127.0.0.1:$port", '-t', __DIR__ . '/http'],
     [['pipe', 'r'], ['file', '/dev/null', 'w'], ['file', '/dev/null', 'w']], $pipes);
-for ($tries = 0; $tries < 100 && !@fsockopen('127.0.0.1', $port); $tries++) {
+// the server may start slowly on a loaded machine (under valgrind, on two cores)
+for ($tries = 0; $tries < 400 && !@fsockopen('127.0.0.1', $port); $tries++) {
     usleep(50000);
 }
 
@@ -27,6 +28,8 @@ foreach (['PNG' => 'image/png', 'GIF' => 'image/gif', 'JPEG' => 'image/jpeg'] as
     magickreadimageblob($wand, $body);
     var_dump(magickgetimageformat($wand));
     if ($format !== 'JPEG') {
+        // ImageMagick 7 gives a PNG of one palette colour the depth of its indexes (1 bit)
+        magicksetimagedepth($wand, 8);
         magicksetimageformat($wand, 'PPM');
         var_dump(magickgetimageblob($wand) === ppm_blob(4, 3, [255, 128, 0]));
     }

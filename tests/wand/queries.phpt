@@ -16,7 +16,7 @@ var_dump(magickgetquantumrange() === 2 ** magickgetquantumdepth() - 1, (float) m
 echo "-- resources\n";
 var_dump(magickgetresourcelimit(QL_MemoryResource));
 var_dump(is_float(magickgetresource(QL_MemoryResource)));
-var_dump(magickgetresource(QL_UndefinedResource), magickgetresourcelimit(7), magicksetresourcelimit(0, 1.0));
+var_dump(magickgetresource(QL_UndefinedResource), magickgetresourcelimit(unnamed_values('Resource', 1)[0]), magicksetresourcelimit(0, 1.0));
 var_dump(magicksetresourcelimit(QL_AreaResource, 1.9), magickgetresourcelimit(QL_AreaResource));
 
 echo "-- lists\n";

@@ -80,7 +80,7 @@ NULL
 [2] magickreadimage(): Argument #1 must be of type resource, string given
 [256] magickreadimage(): error in function call
 NULL
-[256] magickreadimage(): C API cannot read the format "png:missing.png" (reason: unable to open image `%s/missing.png': No such file or directory @ error/blob.c/OpenBlob/%d) [on C source line %d]
+[256] magickreadimage(): C API cannot read the format "png:missing.png" (reason: unable to open image %s/missing.png%s: No such file or directory @ error/blob.c/OpenBlob/%d) [on C source line %d]
 NULL
 -- lists
 [256] magickreadimages(): image filename at index 1 of argument array was empty

@@ -11,8 +11,8 @@ require __DIR__ . '/../quillet.inc';
 require __DIR__ . '/../fpm.inc';
 $dir = scratch_dir();
 copy(__DIR__ . '/fpm/limits.php', "$dir/limits.php");
-// the library's own thread limit is one a core
-$cores = (int) shell_exec('nproc');
+// the library's own thread limit (one a core on 6.9; 7 may keep one core free)
+$cores = (int) magickgetresourcelimit(QL_ThreadResource);
 $pools = [
     'the defaults' => [],
     // php-fpm applies a pool's values in its workers, after the module started

@@ -13,10 +13,36 @@ function tiff(int $type, string $endian = 'lsb'): string
     magicksetimageformat($wand, 'TIFF');
     return magickgetimageblob($wand);
 }
+/*
+ * A 4x4 palette TIFF with an alpha sample, written out here: ImageMagick 7 writes a palette image
+ * with alpha as RGBA.
+ */
+function palette_tiff_with_alpha(string $endian = 'lsb'): string
+{
+    $short = $endian === 'lsb' ? 'v' : 'n';
+    $long = $endian === 'lsb' ? 'V' : 'N';
+    $pixels = str_repeat("\x01\xff", 16);
+    $colormap = pack("$short*", ...array_fill(0, 3 * 256, 0x8000));
+    $entries = [
+        [256, 3, 1, 4], [257, 3, 1, 4], [258, 3, 2, 'bits'], [259, 3, 1, 1], [262, 3, 1, 3], [273, 4, 1, 'pixels'],
+        [277, 3, 1, 2], [278, 3, 1, 4], [279, 4, 1, strlen($pixels)], [284, 3, 1, 1], [320, 3, 3 * 256, 'colormap'],
+        [338, 3, 1, 2],
+    ];
+    $directory = 8;
+    $data = $directory + 2 + 12 * count($entries) + 4;
+    $places = ['bits' => $data, 'pixels' => $data + 4, 'colormap' => $data + 4 + strlen($pixels)];
+    $bytes = ($endian === 'lsb' ? 'II' : 'MM') . pack($short, 42) . pack($long, $directory) . pack($short, count($entries));
+    foreach ($entries as [$tag, $type, $count, $value]) {
+        $value = $places[$value] ?? $value;
+        $field = $type === 3 && $count === 1 ? pack($short, $value) . "\0\0" : pack($long, $value);
+        $bytes .= pack($short, $tag) . pack($short, $type) . pack($long, $count) . $field;
+    }
+    return $bytes . pack($long, 0) . pack("$short*", 8, 8) . $pixels . $colormap;
+}
 $dir = scratch_dir();
 $cases = [
-    'palette with alpha' => tiff(QL_PaletteMatteType),
-    'palette with alpha, big-endian' => tiff(QL_PaletteMatteType, 'msb'),
+    'palette with alpha' => palette_tiff_with_alpha(),
+    'palette with alpha, big-endian' => palette_tiff_with_alpha('msb'),
     'palette' => tiff(QL_PaletteType),
     'true colour with alpha' => tiff(QL_TrueColorMatteType),
 ];
