@@ -1,5 +1,11 @@
 --TEST--
 Files a coder opens next to the name (MPC's pixel cache, the planes of a partition-interlaced raw image) pass open_basedir like the name
+--SKIPIF--
+<?php
+// relative names inside images and drawings: there chdir() moves only the thread's own directory, not
+// the one the library resolves them against (drawing_files_threaded.phpt covers that rule)
+if (PHP_ZTS) die('skip a thread-safe host resolves these names against the process directory');
+?>
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';

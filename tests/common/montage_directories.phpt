@@ -1,5 +1,11 @@
 --TEST--
 The tiles a montage's directory names (a montage's own, or one a MIFF file carries) pass open_basedir before the library describes the image
+--SKIPIF--
+<?php
+// relative names inside images and drawings: there chdir() moves only the thread's own directory, not
+// the one the library resolves them against (drawing_files_threaded.phpt covers that rule)
+if (PHP_ZTS) die('skip a thread-safe host resolves these names against the process directory');
+?>
 --FILE--
 <?php
 require __DIR__ . '/../quillet.inc';
