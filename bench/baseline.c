@@ -10,7 +10,28 @@
  *
  * The workloads and their arguments are those of bench/harness.php.
  */
+#if __has_include(<MagickWand/MagickWand.h>)
+#include <MagickWand/MagickWand.h>
+#else
 #include <wand/MagickWand.h>
+#endif
+
+/* The calls whose form ImageMagick 7 changed, in the form each version has. */
+#if MagickLibVersion >= 0x700
+#define resize_image(wand, width, height, filter, blur) MagickResizeImage(wand, width, height, filter)
+#define composite_image(wand, source, op, x, y) MagickCompositeImage(wand, source, op, MagickTrue, x, y)
+#define add_noise_image(wand, noise) MagickAddNoiseImage(wand, noise, 1.0)
+#define set_image_opacity(wand, opacity) MagickSetImageAlpha(wand, opacity)
+typedef PixelInfo quantum_packet;
+#define get_quantum_colour(pixel, packet) PixelGetQuantumPacket(pixel, packet)
+#else
+#define resize_image MagickResizeImage
+#define composite_image MagickCompositeImage
+#define add_noise_image MagickAddNoiseImage
+#define set_image_opacity MagickSetImageOpacity
+typedef PixelPacket quantum_packet;
+#define get_quantum_colour PixelGetQuantumColor
+#endif
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -119,7 +140,7 @@ static void thumbnail_loop(long count)
 	for (long i = 0; i < count; i++) {
 		MagickWand *thumbnail = NewMagickWand();
 		if (MagickReadImage(thumbnail, arguments[0]) != MagickTrue
-			|| MagickResizeImage(thumbnail, 300, 200, LanczosFilter, 1.0) != MagickTrue
+			|| resize_image(thumbnail, 300, 200, LanczosFilter, 1.0) != MagickTrue
 			|| MagickWriteImage(thumbnail, arguments[1]) != MagickTrue) {
 			wand = thumbnail;
 			fail("the thumbnail");
@@ -259,7 +280,7 @@ static void frames_loop(long count)
 		MagickWand *task = read_or_fail(arguments[0]);
 		MagickResetIterator(task);
 		while (MagickNextImage(task) != MagickFalse) {
-			MagickResizeImage(task, 80, 60, LanczosFilter, 1.0);
+			resize_image(task, 80, 60, LanczosFilter, 1.0);
 		}
 		write_or_fail(task, arguments[1]);
 	}
@@ -270,7 +291,7 @@ static void watermark_loop(long count)
 	for (long i = 0; i < count; i++) {
 		MagickWand *task = read_or_fail(arguments[0]);
 		MagickWand *mark = read_or_fail(arguments[1]);
-		MagickCompositeImage(task, mark, OverCompositeOp, 20, 20);
+		composite_image(task, mark, OverCompositeOp, 20, 20);
 		DestroyMagickWand(mark);
 		write_or_fail(task, arguments[2]);
 	}
@@ -327,8 +348,8 @@ static void page(void)
 
 static void quantum_colour(void)
 {
-	PixelPacket packet;
-	PixelGetQuantumColor(pixel, &packet);
+	quantum_packet packet;
+	get_quantum_colour(pixel, &packet);
 	sink = packet.red;
 }
 
@@ -457,7 +478,7 @@ static void write_image(const char *name, size_t columns, size_t rows)
 		|| MagickReadImage(wand, "gradient:#1d4e89-#f2c14e") != MagickTrue
 		|| MagickSetImageDepth(wand, 8) != MagickTrue
 		|| MagickSetImageArtifact(wand, "attenuate", "0.3") != MagickTrue
-		|| MagickAddNoiseImage(wand, GaussianNoise) != MagickTrue
+		|| add_noise_image(wand, GaussianNoise) != MagickTrue
 		|| MagickWriteImage(wand, name) != MagickTrue) {
 		fail(name);
 	}
@@ -487,7 +508,7 @@ static void write_mark(const char *name)
 {
 	wand = NewMagickWand();
 	if (MagickSetSize(wand, 200, 60) != MagickTrue || MagickReadImage(wand, "gradient:white-#808080") != MagickTrue
-		|| MagickSetImageOpacity(wand, 0.5) != MagickTrue || MagickWriteImage(wand, name) != MagickTrue) {
+		|| set_image_opacity(wand, 0.5) != MagickTrue || MagickWriteImage(wand, name) != MagickTrue) {
 		fail(name);
 	}
 	wand = DestroyMagickWand(wand);

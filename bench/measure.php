@@ -51,7 +51,7 @@ function sides(): array
 
 function convert(int $limit, string ...$arguments): array
 {
-	return [trim(shell_exec('command -v convert-im6.q16')), '-limit', 'memory', (string) $limit, ...$arguments];
+	return [trim(shell_exec('command -v convert-im6.q16 || command -v magick-im7.q16')), '-limit', 'memory', (string) $limit, ...$arguments];
 }
 
 /*
@@ -446,7 +446,8 @@ function machine(): string
 	preg_match('/^MemTotal:\s*(\d+)/m', file_get_contents('/proc/meminfo'), $memory);
 	$library = preg_replace('/ https?:\S*/', '', trim(run([WORK . '/baseline', 'version'])));
 	$imagick = trim(run([PHP_BINARY, '-n', '-d', 'extension=imagick.so', '-r', 'echo phpversion("imagick");']));
-	$commit = trim(shell_exec('git -C ' . escapeshellarg(ROOT) . ' rev-parse --short HEAD'));
+	// a second host's root has a copy of the tree without its history
+	$commit = trim((string) shell_exec('git -C ' . escapeshellarg(ROOT) . ' rev-parse --short HEAD 2>/dev/null')) ?: 'unknown';
 	$facts = [
 		'CPU' => $cpu[1] ?? 'unknown',
 		'cores' => trim(shell_exec('nproc')),
@@ -486,13 +487,16 @@ echo $table;
 if ($only) {
 	exit(0);
 }
-$section = "<!-- results: written by bench/run -->\n"
+// each host has a results section of its own; the first host's carries no name
+$host = getenv('QUILLET_HOST') ?: 'bookworm';
+$marker = $host === 'bookworm' ? 'results' : "results on $host";
+$section = "<!-- $marker: written by bench/run -->\n"
 	. "Measured on:\n\n" . machine()
 	. "\n" . ROUNDS . " rounds of timed runs; iteration counts:\n\n" . counts()
 	. "\n$table"
 	. "<!-- end of results -->\n";
 $document = is_file(DOCUMENT) ? file_get_contents(DOCUMENT) : "# Benchmarks\n";
-$pattern = '/<!-- results: written by bench\/run -->.*<!-- end of results -->\n/s';
-$document = preg_match($pattern, $document) ? preg_replace_callback($pattern, fn () => $section, $document) : "$document\n$section";
+$pattern = '/<!-- ' . preg_quote($marker, '/') . ': written by bench\/run -->.*?<!-- end of results -->\n/s';
+$document = preg_match($pattern, $document) ? preg_replace_callback($pattern, fn () => $section, $document) : "$document\n## Results on $host\n\n$section";
 file_put_contents(DOCUMENT, $document);
 progress('written: docs/benchmarks.md');
