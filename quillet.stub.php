@@ -811,11 +811,12 @@ function magickreadimageblob($wand, string $blob) {}
 function magickpingimage($wand, string $name) {}
 
 /**
- * Not implemented: reports so, whatever its arguments.
- * @param mixed $arguments
- * @return null
+ * Reads the images of a stream the script opened, from where it stands to its end, as a blob is read.
+ * @param resource $wand
+ * @param resource $stream
+ * @return bool|null
  */
-function magickreadimagefile(...$arguments) {}
+function magickreadimagefile($wand, $stream) {}
 
 /* Writing images */
 
@@ -836,11 +837,13 @@ function magickwriteimage($wand, string $filename = "") {}
 function magickwriteimages($wand, string $filename = UNKNOWN, bool $join = false) {}
 
 /**
- * Not implemented: reports so, whatever its arguments.
- * @param mixed $arguments
- * @return null
+ * Writes the current image to a stream the script opened, encoded as magickgetimageblob encodes it,
+ * or in the format given.
+ * @param resource $wand
+ * @param resource $stream
+ * @return bool|null
  */
-function magickwriteimagefile(...$arguments) {}
+function magickwriteimagefile($wand, $stream, string $format = "") {}
 
 /* Blobs and client output */
 
@@ -3851,3 +3854,218 @@ function pixelsetlastiteratorrow($iterator) {}
  * @return bool|null
  */
 function pixelsynciterator($iterator) {}
+
+/* Wand settings, artifacts, properties, options and streams */
+
+/**
+ * The value of an artifact of the current image ("" when unset).
+ * @param resource $wand
+ * @return string|false|null
+ */
+function magickgetimageartifact($wand, string $name) {}
+
+/**
+ * Sets an artifact of the current image, a setting operations read; an empty value removes it.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageartifact($wand, string $name, string $value) {}
+
+/**
+ * Removes an artifact of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdeleteimageartifact($wand, string $name) {}
+
+/**
+ * The names of the current image's artifacts that match a glob pattern (all when left out).
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimageartifacts($wand, string $pattern = "*") {}
+
+/**
+ * The names of the current image's properties that match a glob pattern (all when left out).
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimageproperties($wand, string $pattern = "*") {}
+
+/**
+ * Removes a property of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdeleteimageproperty($wand, string $name) {}
+
+/**
+ * The names of the current image's profiles that match a glob pattern (all when left out).
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimageprofiles($wand, string $pattern = "*") {}
+
+/**
+ * The names of the wand's options that match a glob pattern (all when left out).
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetoptions($wand, string $pattern = "*") {}
+
+/**
+ * Removes an option of the wand.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdeleteoption($wand, string $key) {}
+
+/**
+ * The wand's resolution, as [x, y].
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetresolution($wand) {}
+
+/**
+ * The offset of the wand's size: the bytes a raw read skips.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetsizeoffset($wand) {}
+
+/**
+ * Sets the wand's size and its offset, used to read raw images.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetsizeoffset($wand, int $columns, int $rows, int $offset) {}
+
+/**
+ * The wand's point size, for text images.
+ * @param resource $wand
+ * @return float|false|null
+ */
+function magickgetpointsize($wand) {}
+
+/**
+ * Sets the wand's point size, for text images.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetpointsize($wand, float $pointsize) {}
+
+/**
+ * The wand's font, for text images ("" when unset).
+ * @param resource $wand
+ * @return string|false|null
+ */
+function magickgetfont($wand) {}
+
+/**
+ * Sets the wand's font, a font file, for text images.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetfont($wand, string $font) {}
+
+/**
+ * Whether the wand renders text images antialiased.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickgetantialias($wand) {}
+
+/**
+ * Sets whether the wand renders text images antialiased.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetantialias($wand, bool $antialias) {}
+
+/**
+ * The wand's colourspace, the one raw images are read in.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetcolorspace($wand) {}
+
+/**
+ * Sets the wand's colourspace, the one raw images are read in.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetcolorspace($wand, int $colorspace) {}
+
+/**
+ * The image type of the wand's next read.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgettype($wand) {}
+
+/**
+ * Sets the sample depth of the wand's next raw read, in bits.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetdepth($wand, int $depth) {}
+
+/**
+ * Sets the region the next read extracts, as a geometry ("100x80+10+5"); an empty one removes it.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetextract($wand, string $geometry) {}
+
+/**
+ * A new PixelWand with the wand's background colour.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickgetbackgroundcolor($wand) {}
+
+/**
+ * Clears the wand's exception.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickclearexception($wand) {}
+
+/**
+ * The position of the current image.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetiteratorindex($wand) {}
+
+/**
+ * Makes the image at a position current.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetiteratorindex($wand, int $index) {}
+
+/**
+ * Reads only the attributes of the images a string of encoded bytes holds.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickpingimageblob($wand, string $blob) {}
+
+/**
+ * Reads only the attributes of the images of a stream the script opened, to its end.
+ * @param resource $wand
+ * @param resource $stream
+ * @return bool|null
+ */
+function magickpingimagefile($wand, $stream) {}
+
+/**
+ * Writes every image to a stream the script opened, encoded as magickgetimagesblob encodes them, or
+ * in the format given.
+ * @param resource $wand
+ * @param resource $stream
+ * @return bool|null
+ */
+function magickwriteimagesfile($wand, $stream, string $format = "") {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 27c5a1aaf865ab85f3981bf110dfd6e4d572b0a9 */
+ * Stub hash: 1cd885ee58e281ec85abfc72d2c0400dc1d4b605 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -113,8 +113,9 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_magickpingimage arginfo_magickreadimage
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_magickreadimagefile, 0, 0, 0)
-	ZEND_ARG_VARIADIC_INFO(0, arguments)
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickreadimagefile, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, stream)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_magickwriteimage, 0, 0, 1)
@@ -128,7 +129,11 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magickwriteimages, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, join, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
-#define arginfo_magickwriteimagefile arginfo_magickreadimagefile
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickwriteimagefile, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, stream)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, format, IS_STRING, 0, "\"\"")
+ZEND_END_ARG_INFO()
 
 #define arginfo_magickgetimageblob arginfo_wandgetexception
 
@@ -1669,3 +1674,86 @@ ZEND_END_ARG_INFO()
 #define arginfo_pixelsetlastiteratorrow arginfo_pixelgetiteratorexception
 
 #define arginfo_pixelsynciterator arginfo_pixelgetiteratorexception
+
+#define arginfo_magickgetimageartifact arginfo_magickreadimage
+
+#define arginfo_magicksetimageartifact arginfo_magicksetimageproperty
+
+#define arginfo_magickdeleteimageartifact arginfo_magickreadimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickgetimageartifacts, 0, 0, 1)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, pattern, IS_STRING, 0, "\"*\"")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimageproperties arginfo_magickgetimageartifacts
+
+#define arginfo_magickdeleteimageproperty arginfo_magickreadimage
+
+#define arginfo_magickgetimageprofiles arginfo_magickgetimageartifacts
+
+#define arginfo_magickgetoptions arginfo_magickgetimageartifacts
+
+#define arginfo_magickdeleteoption arginfo_magickgetoption
+
+#define arginfo_magickgetresolution arginfo_wandgetexception
+
+#define arginfo_magickgetsizeoffset arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetsizeoffset, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, columns, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, rows, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, offset, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetpointsize arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetpointsize, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, pointsize, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetfont arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetfont, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, font, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetantialias arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetantialias, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, antialias, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetcolorspace arginfo_wandgetexception
+
+#define arginfo_magicksetcolorspace arginfo_magicksetimagecolorspace
+
+#define arginfo_magickgettype arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetdepth, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, depth, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetextract, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, geometry, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetbackgroundcolor arginfo_wandgetexception
+
+#define arginfo_magickclearexception arginfo_wandgetexception
+
+#define arginfo_magickgetiteratorindex arginfo_wandgetexception
+
+#define arginfo_magicksetiteratorindex arginfo_magicksetimageindex
+
+#define arginfo_magickpingimageblob arginfo_magickreadimageblob
+
+#define arginfo_magickpingimagefile arginfo_magickreadimagefile
+
+#define arginfo_magickwriteimagesfile arginfo_magickwriteimagefile

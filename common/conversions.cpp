@@ -174,19 +174,111 @@ void ResultArray::finish() const
 	}
 }
 
-void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording)
+void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording, const char *pattern)
 {
 	ResultArray result(return_value, wording);
 	if (list == nullptr) {
 		return;
 	}
-	for (size_t i = 0; i < count && result.add(list[i]); i++) {
+	for (size_t i = 0; i < count && ((pattern != nullptr && !glob_matches(pattern, list[i])) || result.add(list[i])); i++) {
 	}
 	for (size_t i = 0; i < count; i++) {
 		MagickRelinquishMemory(list[i]);
 	}
 	MagickRelinquishMemory(list);
 	result.finish();
+}
+
+namespace {
+
+/* Whether the set at pattern (just past its "[") holds c; end is its "]". */
+bool set_holds(const char *pattern, const char *end, unsigned char c)
+{
+	for (const char *at = pattern; at < end;) {
+		if (*at == '\\' && at + 1 < end) {
+			at++;
+		}
+		auto low = static_cast<unsigned char>(*at++);
+		auto high = low;
+		if (at + 1 < end && *at == '-') {
+			at++;
+			if (*at == '\\' && at + 1 < end) {
+				at++;
+			}
+			high = static_cast<unsigned char>(*at++);
+		}
+		if (c >= low && c <= high) {
+			return true;
+		}
+	}
+	return false;
+}
+
+/* The "]" that closes the set opened at pattern, or null. */
+const char *set_end(const char *pattern)
+{
+	for (const char *at = pattern + 1; *at != '\0'; at++) {
+		if (*at == '\\' && at[1] != '\0') {
+			at++;
+		} else if (*at == ']') {
+			return at;
+		}
+	}
+	return nullptr;
+}
+
+/* Whether the token at pattern (not a star) matches c; next is set past it. */
+bool token_matches(const char *pattern, unsigned char c, const char *&next)
+{
+	if (*pattern == '?') {
+		next = pattern + 1;
+		return true;
+	}
+	if (*pattern == '[') {
+		if (const char *end = set_end(pattern)) {
+			next = end + 1;
+			return set_holds(pattern + 1, end, c);
+		}
+	}
+	if (*pattern == '\\' && pattern[1] != '\0') {
+		pattern++;
+	}
+	next = pattern + 1;
+	return static_cast<unsigned char>(*pattern) == c;
+}
+
+}
+
+/* The last star seen is the only one ever taken back: a match of the rest from a later place. */
+bool glob_matches(const char *pattern, const char *name)
+{
+	const char *star = nullptr;
+	const char *resume = nullptr;
+	while (*name != '\0') {
+		if (*pattern == '*') {
+			while (*pattern == '*') {
+				pattern++;
+			}
+			star = pattern;
+			resume = name;
+			continue;
+		}
+		const char *next = pattern;
+		if (*pattern != '\0' && token_matches(pattern, static_cast<unsigned char>(*name), next)) {
+			pattern = next;
+			name++;
+			continue;
+		}
+		if (star == nullptr) {
+			return false;
+		}
+		pattern = star;
+		name = ++resume;
+	}
+	while (*pattern == '*') {
+		pattern++;
+	}
+	return *pattern == '\0';
 }
 
 }

@@ -263,8 +263,18 @@ inline void return_lettered_floats(zval *return_value, const char (&letters)[N +
 	}
 }
 
-/* Copies a library list of texts into a result array and releases the list and its texts. */
-void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording);
+/*
+ * Copies a library list of texts into a result array and releases the list and its texts; with a
+ * pattern, only the texts that match it (glob_matches).
+ */
+void return_text_list(zval *return_value, char **list, size_t count, ResultArray::Wording wording, const char *pattern = nullptr);
+
+/*
+ * Whether a name matches a glob pattern, case counting: "*" any run of characters, "?" any one, "[...]"
+ * one of a set of characters and ranges ("[a-z_]"), and a backslash the next character as it is. A
+ * "[" without its "]" is itself. It takes at most the product of the two lengths in steps.
+ */
+bool glob_matches(const char *pattern, const char *name);
 
 }
 

@@ -104,17 +104,6 @@ bool is_regular_file(const char *path)
 	return host_stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-/* The library takes a prefix as a format only when it is letters and digits, like these. */
-bool is_format_name(const char *prefix)
-{
-	for (const char *c = prefix; *c != '\0'; c++) {
-		if (!std::isalnum(static_cast<unsigned char>(*c))) {
-			return false;
-		}
-	}
-	return true;
-}
-
 bool open_basedir_in_effect()
 {
 	return PG(open_basedir) != nullptr && PG(open_basedir)[0] != '\0';
@@ -275,6 +264,17 @@ bool is_definite_coder(const char *coder)
 bool is_refused_coder(const char *coder)
 {
 	return is_one_of(coder, refused_coders);
+}
+
+/* The library takes a prefix as a format only when it is letters and digits, like these. */
+bool is_format_name(const char *prefix)
+{
+	for (const char *c = prefix; *c != '\0'; c++) {
+		if (!std::isalnum(static_cast<unsigned char>(*c))) {
+			return false;
+		}
+	}
+	return true;
 }
 
 namespace {
@@ -558,7 +558,7 @@ bool blob_companions_allowed(MagickWand *wand, const void *blob, size_t length, 
 
 }
 
-bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors)
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors, BlobReader reader)
 {
 	char *name = MagickGetFilename(wand);
 	bool named = name != nullptr && name[0] != '\0';
@@ -576,7 +576,7 @@ bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool 
 	if (swapped) {
 		MagickSetFilename(wand, target.for_library());
 	}
-	read = MagickReadImageBlob(wand, blob, length) == MagickTrue;
+	read = reader(wand, blob, length) == MagickTrue;
 	if (swapped) {
 		MagickSetFilename(wand, name);
 	}
@@ -613,7 +613,7 @@ bool check_option_value(const char *key, const char *value, InterpretedText &che
 	return check_interpreted_text(value, kept, nullptr, checked, errors);
 }
 
-void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value)
+void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value, NamedTextSetter set)
 {
 	InterpretedText checked;
 	Deferred errors;
@@ -622,7 +622,7 @@ void set_checked_option(zval *return_value, MagickWand *wand, const char *key, c
 		errors.raise();
 		return;
 	}
-	RETVAL_BOOL(MagickSetOption(wand, key, checked.for_library) == MagickTrue);
+	RETVAL_BOOL(set(wand, key, checked.for_library) == MagickTrue);
 }
 
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors)
@@ -639,9 +639,9 @@ bool check_read_coder(MagickWand *wand, const ReadName &target, const char *show
 	return file_coder_allowed(wand, target.for_library(), path, shown, false, errors, own_head, settled);
 }
 
-bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors)
+bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors, const char *shown)
 {
-	return blob_coder_allowed(wand, blob, length, "the supplied BLOB argument", false, errors);
+	return blob_coder_allowed(wand, blob, length, shown, false, errors);
 }
 
 bool check_nested_read(const char *name, Deferred &errors)

@@ -79,7 +79,9 @@ bool check_read_name(const char *name, ReadName &read_name, Deferred &errors, bo
  * library reads with its checked form (resolved) in its place; the script's name is put back after.
  * False on refusal, with the message composed; otherwise read says whether the library read.
  */
-bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors);
+using BlobReader = MagickBooleanType (*)(MagickWand *, const void *, size_t);
+bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool &read, Deferred &errors,
+	BlobReader reader = MagickReadImageBlob);
 
 /*
  * An option value the library will read a file for or interpret; on acceptance checked holds the
@@ -87,8 +89,14 @@ bool read_blob_as_named(MagickWand *wand, const void *blob, size_t length, bool 
  */
 bool check_option_value(const char *key, const char *value, InterpretedText &checked, Deferred &errors);
 
-/* Sets the option once its value passed check_option_value: TRUE or FALSE as the library answers, FALSE after a refusal. */
-void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value);
+/* A setter of a text the library keeps on the wand or its image by name: an option, an artifact. */
+using NamedTextSetter = MagickBooleanType (*)(MagickWand *, const char *, const char *);
+
+/*
+ * Sets the option (or, with set, the other named text) once its value passed check_option_value:
+ * TRUE or FALSE as the library answers, FALSE after a refusal.
+ */
+void set_checked_option(zval *return_value, MagickWand *wand, const char *key, const char *value, NamedTextSetter set = MagickSetOption);
 
 /*
  * The coder the library will decode with, decided as the library decides it: from the prefix, the
@@ -103,7 +111,10 @@ bool is_refused_coder(const char *coder);
 
 bool check_read_coder(MagickWand *wand, const char *library_name, const char *path, const char *shown, Deferred &errors);
 bool check_read_coder(MagickWand *wand, const ReadName &target, const char *shown, char (&settled)[MaxTextExtent], Deferred &errors);
-bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors);
+bool check_blob_coder(MagickWand *wand, const void *blob, size_t length, Deferred &errors, const char *shown = "the supplied BLOB argument");
+
+/* Whether a prefix is a format name as the library takes one: letters and digits only. */
+bool is_format_name(const char *prefix);
 
 /*
  * A file name or the bytes of an image that a drawing makes the library read for itself, with a

@@ -344,10 +344,11 @@ inline void report_short_wand_list(size_t at, size_t count)
 
 /*
  * A call on a wand of type W with a file to read (a picture, a font): the host's policy decides on
- * the resolved name before the handle is looked at; a refused name answers FALSE. A picture is
- * decoded by the coder the library picks, which the policy checks too.
+ * the resolved name before the handle is looked at; a refused name answers FALSE. A picture (any
+ * file of a MagickWand but its font) is decoded by the coder the library picks, which the policy
+ * checks too.
  */
-template <class W, MagickBooleanType (*Call)(W *, const char *)>
+template <class W, MagickBooleanType (*Call)(W *, const char *), bool picture = std::is_same_v<W, MagickWand>>
 void with_readable_file(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Resource, NonEmptyString> arguments;
@@ -365,7 +366,7 @@ void with_readable_file(INTERNAL_FUNCTION_PARAMETERS)
 	if (wand == nullptr) {
 		return;
 	}
-	if constexpr (std::is_same_v<W, MagickWand>) {
+	if constexpr (picture) {
 		Deferred refusal;
 		if (!check_read_coder(wand, resolved.path, resolved.path, name, refusal)) {
 			RETVAL_FALSE;
@@ -374,6 +375,43 @@ void with_readable_file(INTERNAL_FUNCTION_PARAMETERS)
 		}
 	}
 	RETURN_BOOL(Call(wand, resolved.path) == MagickTrue);
+}
+
+/* "s", optional: a glob pattern of names (glob_matches); left out, every name. An empty one is refused before the handles. */
+struct NamePattern : String {
+	static constexpr bool optional = true;
+	static bool before(slot &value)
+	{
+		if (value != nullptr && ZSTR_LEN(value) == 0) {
+			report(empty_string_refusal);
+			return false;
+		}
+		return true;
+	}
+	static const char *pass(slot value) { return value == nullptr ? "*" : ZSTR_VAL(value); }
+};
+
+/*
+ * The names of a list the library keeps by name (artifacts, properties, profiles, options) that
+ * match a pattern: FALSE when the library answers none with an exception pending (no images). The
+ * library's own matching takes time that grows as a power of the pattern's stars (three stars over
+ * a name of 200 letters: seconds), and looks up a pattern with a subimage suffix ("x.png[1]") as a
+ * file; so it is asked for every name ("*" matches at once) and the module matches them itself.
+ */
+template <char **(*List)(MagickWand *, const char *, size_t *)>
+void matching_names(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NamePattern> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, pattern] = arguments.values();
+	size_t count = 0;
+	char **names = List(wand, "*", &count);
+	if (names == nullptr && has_pending_exception(wand)) {
+		RETURN_FALSE;
+	}
+	return_text_list(return_value, names, count, ResultArray::Wording::return_array, pattern);
 }
 
 /* Destroys the wand at once; every other holder of the resource then sees a closed one. */

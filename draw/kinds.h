@@ -4,6 +4,8 @@
 
 #include "common/handlers.h"
 
+#include <cstring>
+
 namespace quillet {
 
 inline constexpr char drawing_normalised_message[] =
@@ -48,6 +50,25 @@ struct TokenString : NonEmptyString {
 };
 
 using QuotedString = TokenString<quoted_breaks, quoted_refusal>;
+
+/*
+ * A font file, by its resolved path (with_readable_file), set on a wand of type W: a DrawingWand
+ * writes it between quotes into its commands, so it passes as a QuotedString would. A font that is no
+ * readable file is refused: the library would take it and quietly draw with its default font.
+ */
+template <class W, MagickBooleanType (*Set)(W *, const char *)>
+MagickBooleanType set_font_file(W *wand, const char *path)
+{
+	if (!writes_safely(path, std::strlen(path), quoted_breaks)) {
+		report(quoted_refusal);
+		return MagickFalse;
+	}
+	if (int reason = unreadable_file(path); reason != 0) {
+		reportf("%s(): unable to read font `%s' (%s)", path, std::strerror(reason));
+		return MagickFalse;
+	}
+	return Set(wand, path);
+}
 using NameString = TokenString<name_breaks, name_refusal>;
 using CommentString = TokenString<comment_breaks, comment_refusal>;
 

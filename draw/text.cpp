@@ -94,23 +94,6 @@ bool without_zero_dash(const char *description, std::string &rewritten)
 	return rewrite;
 }
 
-/*
- * The resolved path is written between quotes as well. A font that is no readable file is refused:
- * the library would take it and quietly draw with its default font.
- */
-MagickBooleanType set_font(DrawingWand *wand, const char *path)
-{
-	if (!writes_safely(path, std::strlen(path), quoted_breaks)) {
-		report(quoted_refusal);
-		return MagickFalse;
-	}
-	if (int reason = unreadable_file(path); reason != 0) {
-		reportf("%s(): unable to read font `%s' (%s)", path, std::strerror(reason));
-		return MagickFalse;
-	}
-	return DrawSetFont(wand, path);
-}
-
 void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Drawing, Optional<String>> arguments;
@@ -139,7 +122,7 @@ extern const zend_function_entry text_functions[] = {
 	QL_FE(drawgetfontstretch, wrap<cannot_raise<DrawGetFontStretch>{}, Drawing>),
 	QL_FE(drawgetfontstyle, wrap<cannot_raise<DrawGetFontStyle>{}, Drawing>),
 	QL_FE(drawgetfontweight, wrap<cannot_raise<DrawGetFontWeight>{}, Drawing>),
-	QL_FE(drawsetfont, with_readable_file<DrawingWand, set_font>),
+	QL_FE(drawsetfont, with_readable_file<DrawingWand, set_font_file<DrawingWand, DrawSetFont>>),
 	QL_FE(drawsetfontfamily, wrap<DrawSetFontFamily, Drawing, QuotedString>),
 	QL_FE(drawsetfontsize, wrap<DrawSetFontSize, Drawing, Double>),
 	QL_FE(drawsetfontstretch, wrap<DrawSetFontStretch, Drawing, Enum<StretchType, Phase::after>>),

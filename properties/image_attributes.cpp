@@ -1,4 +1,5 @@
 /* Attributes of the current image of a MagickWand. */
+#include "common/file_policy.h"
 #include "common/handlers.h"
 #include "properties/colourspace.h"
 #include "wand/image_format.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <strings.h>
 
 namespace quillet {
 namespace {
@@ -218,6 +220,36 @@ struct TruncatedSigned : Double {
 	}
 };
 
+/* The image's artifacts but the module's own notes. */
+char **script_artifacts(MagickWand *wand, const char *pattern, size_t *count)
+{
+	char **names = MagickGetImageArtifacts(wand, pattern, count);
+	size_t kept = 0;
+	for (size_t at = 0; names != nullptr && at < *count; at++) {
+		if (strncasecmp(names[at], own_artifact_prefix, sizeof own_artifact_prefix - 1) == 0) {
+			MagickRelinquishMemory(names[at]);
+		} else {
+			names[kept++] = names[at];
+		}
+	}
+	*count = kept;
+	return names;
+}
+
+/*
+ * The library steers operations by artifacts, draws one named as a pattern or clip path as commands,
+ * and interprets the texts of the interpreted options: a value passes the checks of an option's.
+ */
+void magicksetimageartifact(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, NonEmptyString, StringOrNull> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, name, value] = arguments.values();
+	set_checked_option(return_value, wand, name, value, MagickSetImageArtifact);
+}
+
 }
 
 MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
@@ -272,6 +304,15 @@ extern const zend_function_entry image_attribute_functions[] = {
 	QL_ATTRIBUTE(units, Units, Enum<ResolutionType, Phase::after>),
 	QL_FE(magickgetimagevirtualpixelmethod, wrap<MagickGetImageVirtualPixelMethod, Wand>),
 	QL_FE(magicksetimagevirtualpixelmethod, wrap<set_virtual_pixel_method, Wand, Enum<VirtualPixelMethod, Phase::after>>),
+
+	/* the artifacts, properties and profiles of the image by name */
+	QL_FE(magickgetimageartifact, wrap<MagickGetImageArtifact, Wand, NonEmptyString>),
+	QL_FE(magicksetimageartifact, magicksetimageartifact),
+	QL_FE(magickdeleteimageartifact, wrap<MagickDeleteImageArtifact, Wand, NonEmptyString>),
+	QL_FE(magickgetimageartifacts, matching_names<script_artifacts>),
+	QL_FE(magickgetimageproperties, matching_names<MagickGetImageProperties>),
+	QL_FE(magickdeleteimageproperty, wrap<MagickDeleteImageProperty, Wand, NonEmptyString>),
+	QL_FE(magickgetimageprofiles, matching_names<MagickGetImageProfiles>),
 	ZEND_FE_END
 };
 

@@ -1,6 +1,7 @@
 /* Settings of a MagickWand itself, as opposed to those of its images: the next read and write use them. */
 #include "common/file_policy.h"
 #include "common/handlers.h"
+#include "draw/kinds.h"
 
 namespace quillet {
 namespace {
@@ -106,6 +107,25 @@ extern const zend_function_entry wand_setting_functions[] = {
 	QL_FE(magicksetsize, wrap<MagickSetSize, Wand, AtLeastOne, AtLeastOne>),
 	QL_FE(magicksetwandsize, wrap<MagickSetSize, Wand, AtLeastOne, AtLeastOne>),
 	QL_FE(magicksetbackgroundcolor, wrap_counted<MagickSetBackgroundColor, background_usage, MagickWand, AColour>),
+
+	/* the later settings: options listed and deleted, text, colourspace, depth and the region read */
+	QL_FE(magickgetoptions, matching_names<MagickGetOptions>),
+	QL_FE(magickdeleteoption, wrap<MagickDeleteOption, Wand, NonEmptyString>),
+	QL_FE(magickgetresolution, wrap_filled<MagickGetResolution, Filled<double, double>, Wand>),
+	QL_FE(magickgetsizeoffset, wrap_filled<MagickGetSizeOffset, Filled<ssize_t>, Wand>),
+	QL_FE(magicksetsizeoffset, wrap<MagickSetSizeOffset, Wand, AtLeastOne, AtLeastOne, Offset>),
+	QL_FE(magickgetpointsize, wrap<MagickGetPointsize, Wand>),
+	QL_FE(magicksetpointsize, wrap<MagickSetPointsize, Wand, Double>),
+	QL_FE(magickgetfont, wrap<MagickGetFont, Wand>),
+	QL_FE(magicksetfont, with_readable_file<MagickWand, set_font_file<MagickWand, MagickSetFont>, false>),
+	QL_FE(magickgetantialias, wrap<MagickGetAntialias, Wand>),
+	QL_FE(magicksetantialias, wrap<MagickSetAntialias, Wand, Bool>),
+	QL_FE(magickgetcolorspace, wrap<MagickGetColorspace, Wand>),
+	QL_FE(magicksetcolorspace, wrap<MagickSetColorspace, Wand, Enum<ColorspaceType, Phase::after>>),
+	QL_FE(magickgettype, wrap<MagickGetType, Wand>),
+	QL_FE(magicksetdepth, wrap<MagickSetDepth, Wand, LongExtent>),
+	QL_FE(magicksetextract, wrap<MagickSetExtract, Wand, StringOrNull>),
+	QL_FE(magickgetbackgroundcolor, wrap<MagickGetBackgroundColor, Wand>),
 	ZEND_FE_END
 };
 

@@ -3,6 +3,7 @@
 #include "common/file_policy.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace quillet {
 
@@ -41,6 +42,11 @@ BlobFormat::BlobFormat(MagickWand *wand, const Image *image)
 	DestroyImageInfo(info);
 }
 
+BlobFormat::BlobFormat(const char *format)
+{
+	CopyMagickString(name, format, MaxTextExtent);
+}
+
 bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred &errors)
 {
 	if (is_one_of(format.name, {"HTML", "HTM", "SHTML"})) {
@@ -76,6 +82,7 @@ namespace {
 
 /* Where the image keeps the format the script set for it; the library copies it with the image. */
 constexpr char script_format_key[] = "quillet:format";
+static_assert(std::string_view(script_format_key).starts_with(own_artifact_prefix));
 
 bool same_format(const char *a, const char *b)
 {
@@ -188,23 +195,22 @@ MagickBooleanType ImageFormatFallback::write(MagickWand *wand, const char *path)
 	return MagickWriteImage(wand, name);
 }
 
-ImageFormatFallback::EncodingWindow::EncodingWindow(MagickWand *wand, const char *format)
-	: wand_(wand), wand_name_(MagickGetFilename(wand))
+EncodingWindow::EncodingWindow(MagickWand *wand, const char *format, Image *kept)
+	: wand_(wand), kept_(kept), wand_name_(MagickGetFilename(wand))
 {
-	if (const Image *image = GetImageFromMagickWand(wand)) {
-		CopyMagickString(image_format_, image->magick, MaxTextExtent);
+	if (kept != nullptr) {
+		CopyMagickString(image_format_, kept->magick, MaxTextExtent);
 	}
 	char prefix[MaxTextExtent + 1];
 	std::snprintf(prefix, sizeof prefix, "%s:", format);
 	MagickSetFilename(wand, prefix);
 }
 
-/* Encoding into a blob gives the image the format encoded in: the image keeps its own. */
-ImageFormatFallback::EncodingWindow::~EncodingWindow()
+EncodingWindow::~EncodingWindow()
 {
 	MagickSetFilename(wand_, wand_name_.shown());
-	if (Image *image = GetImageFromMagickWand(wand_)) {
-		CopyMagickString(image->magick, image_format_, MaxTextExtent);
+	if (kept_ != nullptr) {
+		CopyMagickString(kept_->magick, image_format_, MaxTextExtent);
 	}
 }
 

@@ -61,7 +61,28 @@ inline bool current_index(MagickWand *wand, ssize_t &index)
  */
 struct BlobFormat {
 	BlobFormat(MagickWand *wand, const Image *image);
+	/* A format the script named for the encoding, which the library is told as a prefix (EncodingWindow). */
+	explicit BlobFormat(const char *format);
 	char name[MaxTextExtent] = "";
+};
+
+/*
+ * The format an encoding into a blob is in, for its length: the wand's file name is the format as a
+ * prefix, which the library prefers to the wand's format and its file name. Encoding gives the image
+ * it starts from (kept) the format encoded in: the image keeps its own, and the wand its file name.
+ */
+class EncodingWindow {
+public:
+	EncodingWindow(MagickWand *wand, const char *format, Image *kept);
+	~EncodingWindow();
+	EncodingWindow(const EncodingWindow &) = delete;
+	EncodingWindow &operator=(const EncodingWindow &) = delete;
+
+private:
+	MagickWand *wand_;
+	Image *kept_;
+	LibraryText wand_name_;
+	char image_format_[MaxTextExtent] = "";
 };
 
 /*
@@ -79,6 +100,9 @@ bool blob_encoding_allowed(MagickWand *wand, const BlobFormat &format, Deferred 
  * wand, without the loss. True when it did so; the caller then answers as for a failed encoding.
  */
 bool refused_unencodable(MagickWand *wand, const BlobFormat &format);
+
+/* The module's own notes on an image are artifacts whose names begin so; the script's list leaves them out. */
+inline constexpr char own_artifact_prefix[] = "quillet:";
 
 /*
  * The image's format set by the script (magicksetimageformat), told apart from the one the image was
@@ -119,8 +143,15 @@ public:
 	template <class Encode>
 	auto encode(MagickWand *wand, Encode encode) const
 	{
-		EncodingWindow window(wand, chosen_);
+		EncodingWindow window(wand, chosen_, GetImageFromMagickWand(wand));
 		return encode();
+	}
+
+	/* Settles on a format the script named for the encoding, which needs no applying. */
+	void name(const char *format)
+	{
+		applied_ = false;
+		choose(format);
 	}
 
 	/* Clears the format again when the wand's was applied; false after composing a failure. */
@@ -130,19 +161,6 @@ public:
 	const char *format() const { return chosen_; }
 
 private:
-	class EncodingWindow {
-	public:
-		EncodingWindow(MagickWand *wand, const char *format);
-		~EncodingWindow();
-		EncodingWindow(const EncodingWindow &) = delete;
-		EncodingWindow &operator=(const EncodingWindow &) = delete;
-
-	private:
-		MagickWand *wand_;
-		LibraryText wand_name_;
-		char image_format_[MaxTextExtent] = "";
-	};
-
 	bool settle(MagickWand *wand, const char *name);
 	bool apply_wand_format(MagickWand *wand, ssize_t index, const char *operation, const char *format, Deferred &errors);
 	void choose(const char *format);

@@ -58,6 +58,11 @@ extern const zend_function_entry lifecycle_functions[] = {
 	QL_FE(magickresetiterator, wrap<MagickResetIterator, Wand>),
 	QL_FE(magicksetfirstiterator, wrap<MagickSetFirstIterator, Wand>),
 	QL_FE(magicksetlastiterator, wrap<MagickSetLastIterator, Wand>),
+
+	/* the position by the current API's names, and the exception cleared (as every call's fetch clears it) */
+	QL_FE(magickgetiteratorindex, wrap<MagickGetIteratorIndex, Wand>),
+	QL_FE(magicksetiteratorindex, wrap<MagickSetIteratorIndex, Wand, Long>),
+	QL_FE(magickclearexception, wrap<MagickClearException, Wand>),
 	ZEND_FE_END
 };
 

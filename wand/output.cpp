@@ -1,13 +1,22 @@
 /* Encoding images in memory: blobs as strings, echoed to the output, or sent to the client. */
+#include "common/file_policy.h"
 #include "common/image_list.h"
 #include "wand/image_format.h"
+#include "wand/streams.h"
 
 #include "SAPI.h"
 
 namespace quillet {
 namespace {
 
-enum class Delivery { get, echo, display };
+enum class Delivery { get, echo, display, stream };
+
+/* Where the bytes go (a stream: the resource), and the format the script named for them, if any. */
+struct Output {
+	Delivery delivery;
+	zval *stream = nullptr;
+	const char *format = nullptr;
+};
 
 struct EncodedBlob {
 	unsigned char *bytes = nullptr;
@@ -46,8 +55,9 @@ void send_content_type(const char *mime)
  * Hands the blob over: as the result, or written to the output (after the header, when displayed).
  * False when there was nothing to write; the reason is then composed.
  */
-bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const EncodedBlob &blob, const char *mime, Deferred &errors)
+bool deliver_blob(zval *return_value, MagickWand *wand, const Output &output, const EncodedBlob &blob, const char *mime, Deferred &errors)
 {
+	Delivery delivery = output.delivery;
 	if (delivery == Delivery::get) {
 		if (blob.bytes != nullptr) {
 			RETVAL_STRINGL(reinterpret_cast<const char *>(blob.bytes), blob.length);
@@ -75,7 +85,18 @@ bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const
 	if (delivery == Delivery::display) {
 		send_content_type(mime);
 	}
-	php_write(blob.bytes, blob.length);
+	if (delivery == Delivery::stream) {
+		/* through the host's stream layer: a stream may have no descriptor (php://memory) */
+		php_stream *stream = stream_of(output.stream);
+		ssize_t written = stream != nullptr ? php_stream_write(stream, reinterpret_cast<const char *>(blob.bytes), blob.length) : 0;
+		size_t whole = written > 0 ? static_cast<size_t>(written) : 0;
+		if (whole < blob.length) {
+			errors.format("%s(): only %zu of the %zu bytes encoded could be written to the stream", whole, blob.length);
+			return false;
+		}
+	} else {
+		php_write(blob.bytes, blob.length);
+	}
 	RETVAL_TRUE;
 	return true;
 }
@@ -85,10 +106,13 @@ bool deliver_blob(zval *return_value, MagickWand *wand, Delivery delivery, const
  * bytes may run a script's callback (a warning's error handler, an output handler) that destroys the
  * wand: it is asked again (handle) before it is touched afterwards, and the caller refuses a closed one.
  */
-bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t index, Delivery delivery, const char *operation, Deferred &errors)
+bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t index, const Output &output, const char *operation, Deferred &errors)
 {
+	Delivery delivery = output.delivery;
 	ImageFormatFallback format;
-	if (!format.apply(wand, index, operation, nullptr, errors)) {
+	if (output.format != nullptr) {
+		format.name(output.format);
+	} else if (!format.apply(wand, index, operation, nullptr, errors)) {
 		return false;
 	}
 	/* the library replaces the image's file name while encoding */
@@ -109,7 +133,7 @@ bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t in
 	if (!encodes) {
 		return false;
 	}
-	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
+	bool delivered = deliver_blob(return_value, wand, output, blob, mime.get(), errors);
 	if (!is_open(handle)) {
 		return false;
 	}
@@ -122,13 +146,14 @@ bool encode_image(zval *return_value, MagickWand *wand, zval *handle, ssize_t in
 	return false;
 }
 
-/* Every image, in the wand's format. */
-bool encode_images(zval *return_value, MagickWand *wand, zval *handle, ssize_t, Delivery delivery, const char *unformatted, Deferred &errors)
+/* Every image, in the wand's format (or the one the script named). */
+bool encode_images(zval *return_value, MagickWand *wand, zval *handle, ssize_t, const Output &output, const char *unformatted, Deferred &errors)
 {
+	Delivery delivery = output.delivery;
 	LibraryText mime;
 	{
 		LibraryText wand_format(MagickGetFormat(wand));
-		if (!is_usable_format(wand_format.get())) {
+		if (output.format == nullptr && !is_usable_format(wand_format.get())) {
 			errors.fixed(unformatted);
 			return false;
 		}
@@ -136,13 +161,19 @@ bool encode_images(zval *return_value, MagickWand *wand, zval *handle, ssize_t, 
 			return false;
 		}
 	}
-	if (!blob_encoding_allowed(wand, BlobFormat(wand, GetFirstImageInList(GetImageFromMagickWand(wand))), errors)) {
+	Image *first = GetFirstImageInList(GetImageFromMagickWand(wand));
+	if (!blob_encoding_allowed(wand, output.format != nullptr ? BlobFormat(output.format) : BlobFormat(wand, first), errors)) {
 		return false;
 	}
 	LibraryText kept(MagickGetFilename(wand));
 	EncodedBlob blob;
-	blob.bytes = MagickGetImagesBlob(wand, &blob.length);
-	bool delivered = deliver_blob(return_value, wand, delivery, blob, mime.get(), errors);
+	if (output.format != nullptr) {
+		EncodingWindow window(wand, output.format, first);
+		blob.bytes = MagickGetImagesBlob(wand, &blob.length);
+	} else {
+		blob.bytes = MagickGetImagesBlob(wand, &blob.length);
+	}
+	bool delivered = deliver_blob(return_value, wand, output, blob, mime.get(), errors);
 	if (!is_open(handle)) {
 		return false;
 	}
@@ -167,7 +198,59 @@ void encoding_function(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	Deferred errors;
-	if (!Encode(return_value, wand, arguments.slot<0>().arg, index, delivery, text, errors)) {
+	if (!Encode(return_value, wand, arguments.slot<0>().arg, index, Output{delivery}, text, errors)) {
+		errors.raise();
+	}
+	if (!arguments.still_open()) {
+		zval_ptr_dtor(return_value);
+		ZVAL_NULL(return_value);
+	}
+}
+
+/*
+ * "s", optional: a format the script names for an encoding (none when empty). The library takes it as the prefix of a
+ * name, so it must be a format name (letters and digits, two at least) and no coder that is never
+ * used (file_policy.cpp); an unknown one fails as the library fails it.
+ */
+struct EncodingFormat : Optional<StringOrNull> {
+	static bool before(slot &value)
+	{
+		if (value == nullptr || ZSTR_LEN(value) == 0) {
+			return true;
+		}
+		const char *format = ZSTR_VAL(value);
+		if (!FormatName::before(value)) {
+			return false;
+		}
+		if (ZSTR_LEN(value) >= MaxTextExtent || !is_format_name(format) || is_refused_coder(format)) {
+			reportf("%s(): PHP cannot encode in the format %s; it specifies an unknown or disallowed ImageMagick pseudo-format", format);
+			return false;
+		}
+		return true;
+	}
+};
+
+/*
+ * The current image (or every image) encoded as the blob functions encode it, and written to a stream
+ * the script opened, through the host's stream layer; with a format, in that format. TRUE, FALSE
+ * for a wand without images, NULL after a reported failure. Writing may run a script's code (a
+ * wrapper of its own, an error handler), after which the handles are asked for again.
+ */
+template <auto Encode, const char *text>
+void stream_function(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Stream, EncodingFormat> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, stream, format] = arguments.values();
+	ssize_t index;
+	constexpr bool every = Encode == encode_images;
+	if (!current_index(wand, index) || refuse_pinged(wand, every, every ? "MagickWriteImagesFile" : "MagickWriteImageFile")) {
+		RETURN_FALSE;
+	}
+	Deferred errors;
+	if (!Encode(return_value, wand, arguments.slot<0>().arg, index, Output{Delivery::stream, stream, format}, text, errors)) {
 		errors.raise();
 	}
 	if (!arguments.still_open()) {
@@ -211,6 +294,9 @@ constexpr char echo_images_blob[] = "the MagickWand resource sent to this functi
 	"MagickSetFormat()); the MagickWand's image format must be set in order for MagickEchoImagesBlob() to continue";
 constexpr char display_images[] = "the MagickWand resource sent to this function did not have an image format set (via "
 	"MagickSetFormat()); the MagickWand's image format must be set in order for this MagickDisplayImages() to continue";
+constexpr char write_image_file[] = "MagickWriteImageFile()";
+constexpr char write_images_file[] = "the MagickWand resource sent to this function did not have an image format set (via "
+	"MagickSetFormat()) and no format was given; one of them must be set in order for MagickWriteImagesFile() to continue";
 constexpr char image_format_getter[] = "MagickGetImageFormat()";
 constexpr char wand_format_getter[] = "MagickGetFormat()";
 
@@ -225,6 +311,10 @@ extern const zend_function_entry output_functions[] = {
 	QL_FE(magickdisplayimages, encoding_function<encode_images, Delivery::display, display_images>),
 	QL_FE(magickgetimagemimetype, mime_type<MagickGetImageFormat, image_format_getter>),
 	QL_FE(magickgetmimetype, mime_type<MagickGetFormat, wand_format_getter>),
+
+	/* the same encodings written to a stream the script opened */
+	QL_FE(magickwriteimagefile, stream_function<encode_image, write_image_file>),
+	QL_FE(magickwriteimagesfile, stream_function<encode_images, write_images_file>),
 	ZEND_FE_END
 };
 

@@ -1,6 +1,7 @@
 /* Reading images into a MagickWand: files (with format prefixes), blobs, pings. */
 #include "common/file_policy.h"
 #include "wand/image_format.h"
+#include "wand/streams.h"
 
 #include <cstdio>
 #include <strings.h>
@@ -230,6 +231,28 @@ void magickreadimages(INTERNAL_FUNCTION_PARAMETERS)
 	RETURN_TRUE;
 }
 
+enum class Taken { refused, failed, read };
+
+/*
+ * Reads (or pings) the images of a blob: its coder and the wand's file name pass the rules of blob
+ * reads first (shown names the bytes in a refusal, which is composed). The position is then reset.
+ */
+Taken read_blob(MagickWand *wand, const void *bytes, size_t length, BlobReader reader, const char *shown, Deferred &refusal)
+{
+	bool read = false;
+	AddedImages added(wand);
+	if (!check_blob_coder(wand, bytes, length, refusal, shown) || !read_blob_as_named(wand, bytes, length, read, refusal, reader)) {
+		return Taken::refused;
+	}
+	if (!read) {
+		return Taken::failed;
+	}
+	forget_expression_properties(added);
+	MagickClearException(wand);
+	MagickResetIterator(wand);
+	return Taken::read;
+}
+
 void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand, Blob> arguments;
@@ -238,20 +261,71 @@ void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, bytes, length] = arguments.values();
 	Deferred refusal;
-	bool read = false;
-	AddedImages added(wand);
-	if (!check_blob_coder(wand, bytes, length, refusal) || !read_blob_as_named(wand, bytes, length, read, refusal)) {
+	switch (read_blob(wand, bytes, length, MagickReadImageBlob, "the supplied BLOB argument", refusal)) {
+	case Taken::refused:
 		refusal.raise();
 		return;
-	}
-	if (!read) {
+	case Taken::failed:
 		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
 		return;
+	case Taken::read:
+		RETURN_TRUE;
 	}
-	forget_expression_properties(added);
-	MagickClearException(wand);
-	MagickResetIterator(wand);
-	RETURN_TRUE;
+}
+
+/* A ping of a blob answers as magickpingimage does: FALSE for a refusal and for a failed ping. */
+void magickpingimageblob(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Blob> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, bytes, length] = arguments.values();
+	Deferred refusal;
+	Taken taken = read_blob(wand, bytes, length, MagickPingImageBlob, "the supplied BLOB argument", refusal);
+	RETVAL_BOOL(taken == Taken::read);
+	refusal.raise();
+}
+
+constexpr char stream_shown[] = "the supplied stream";
+
+/*
+ * The images of a stream the script opened, from where it stands to its end, read (or pinged) as a
+ * blob: the bytes are taken through the host's stream layer (a file, php://memory, a socket, a
+ * wrapper of the script's own), which may run the script's code, so the wand is asked for again.
+ */
+template <bool ping>
+void read_stream(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Stream> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	zend_string *bytes = php_stream_copy_to_mem(stream_of(arguments.slot<1>().arg), PHP_STREAM_COPY_ALL, 0);
+	if (!arguments.still_open()) {
+		if (bytes != nullptr) {
+			zend_string_release(bytes);
+		}
+		return;
+	}
+	MagickWand *wand = arguments.primary();
+	Deferred refusal;
+	const char *start = bytes != nullptr ? ZSTR_VAL(bytes) : "";
+	size_t length = bytes != nullptr ? ZSTR_LEN(bytes) : 0;
+	Taken taken = read_blob(wand, start, length, ping ? MagickPingImageBlob : MagickReadImageBlob, stream_shown, refusal);
+	if (bytes != nullptr) {
+		zend_string_release(bytes);
+	}
+	if constexpr (ping) {
+		RETVAL_BOOL(taken == Taken::read);
+		refusal.raise();
+	} else if (taken == Taken::refused) {
+		refusal.raise();
+	} else if (taken == Taken::failed) {
+		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the images of the supplied stream");
+	} else {
+		RETURN_TRUE;
+	}
 }
 
 /*
@@ -281,11 +355,6 @@ void magickpingimage(INTERNAL_FUNCTION_PARAMETERS)
 	refusal.raise();
 }
 
-void not_yet_implemented(INTERNAL_FUNCTION_PARAMETERS)
-{
-	reportf("%s(): This function is not yet implemented");
-}
-
 }
 
 extern const zend_function_entry reading_functions[] = {
@@ -293,9 +362,11 @@ extern const zend_function_entry reading_functions[] = {
 	QL_FE(magickreadimages, magickreadimages),
 	QL_FE(magickreadimageblob, magickreadimageblob),
 	QL_FE(magickpingimage, magickpingimage),
-	/* one stub answers for both */
-	QL_FE(magickreadimagefile, not_yet_implemented),
-	QL_FE(magickwriteimagefile, not_yet_implemented),
+	QL_FE(magickreadimagefile, read_stream<false>),
+
+	/* blobs pinged, and streams pinged */
+	QL_FE(magickpingimageblob, magickpingimageblob),
+	QL_FE(magickpingimagefile, read_stream<true>),
 	ZEND_FE_END
 };
 
