@@ -10,7 +10,10 @@
 #include "common/file_policy.h"
 #include "quillet_arginfo.h"
 
+#include <algorithm>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quillet {
 
@@ -390,6 +393,32 @@ struct NamePattern : String {
 	}
 	static const char *pass(slot value) { return value == nullptr ? "*" : ZSTR_VAL(value); }
 };
+
+/*
+ * A list of names in the form of the library's lists (MagickRelinquishMemory releases it and each
+ * name), of the names each(f) calls f with, each once; skip(name) leaves one out.
+ */
+template <class Each, class Skip>
+char **gathered_names(Each each, Skip skip, size_t *count)
+{
+	std::vector<std::string> names;
+	each([&](const char *name) {
+		if (!skip(name) && std::find(names.begin(), names.end(), name) == names.end()) {
+			names.emplace_back(name);
+		}
+	});
+	*count = names.size();
+	auto **list = static_cast<char **>(AcquireQuantumMemory(names.size() + 1, sizeof(char *)));
+	if (list == nullptr) {
+		*count = 0;
+		return nullptr;
+	}
+	for (size_t at = 0; at < names.size(); at++) {
+		list[at] = ConstantString(names[at].c_str());
+	}
+	list[names.size()] = nullptr;
+	return list;
+}
 
 /*
  * The names of a list the library keeps by name (artifacts, properties, profiles, options) that

@@ -837,6 +837,35 @@ inline ExceptionInfo *wand_exception(MagickWand *wand)
 }
 
 /*
+ * The settings a MagickWand reads and writes with (its options among them), in the record's layout
+ * that wand_exception trusts; null where that layout is not trusted. The library lists a wand's
+ * options only while it holds images, though they are the wand's own.
+ */
+inline ImageInfo *wand_settings(MagickWand *wand)
+{
+	if (wand_exception(wand) == nullptr) {
+		return nullptr;
+	}
+#if QUILLET_MAGICK_VERSION >= 7
+	struct Record {
+		size_t id;
+		char name[MagickPathExtent];
+		Image *images;
+		ImageInfo *image_info;
+	};
+#else
+	struct Record {
+		size_t id;
+		char name[MaxTextExtent];
+		ExceptionInfo *exception;
+		ImageInfo *image_info;
+	};
+#endif
+	ImageInfo *info = reinterpret_cast<Record *>(wand)->image_info;
+	return info != nullptr && info->signature == MagickCoreSignature ? info : nullptr;
+}
+
+/*
  * The last step of the library's choice of a decoder for a file (SetImageInfo with no frame count):
  * unless the name settled the format, the first 2 * MaxTextExtent bytes of the file do, through the
  * library's table of magic numbers. A check that read those bytes itself settles the format the same

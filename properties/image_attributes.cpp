@@ -220,20 +220,19 @@ struct TruncatedSigned : Double {
 	}
 };
 
-/* The image's artifacts but the module's own notes. */
+/*
+ * The names of the image's artifacts, as its artifact getter finds them, but the module's own notes.
+ * The library's list call lists the image's properties instead (6.9); without images it leaves its
+ * reason on the wand.
+ */
 char **script_artifacts(MagickWand *wand, const char *pattern, size_t *count)
 {
-	char **names = MagickGetImageArtifacts(wand, pattern, count);
-	size_t kept = 0;
-	for (size_t at = 0; names != nullptr && at < *count; at++) {
-		if (strncasecmp(names[at], own_artifact_prefix, sizeof own_artifact_prefix - 1) == 0) {
-			MagickRelinquishMemory(names[at]);
-		} else {
-			names[kept++] = names[at];
-		}
+	if (MagickGetNumberImages(wand) == 0) {
+		return MagickGetImageArtifacts(wand, pattern, count);
 	}
-	*count = kept;
-	return names;
+	const Image *image = GetImageFromMagickWand(wand);
+	return gathered_names([image](auto add) { library::each_artifact_name(image, add); },
+		[](const char *name) { return strncasecmp(name, own_artifact_prefix, sizeof own_artifact_prefix - 1) == 0; }, count);
 }
 
 /*

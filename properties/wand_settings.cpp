@@ -80,6 +80,21 @@ void magickgetsamplingfactors(INTERNAL_FUNCTION_PARAMETERS)
 	result.finish();
 }
 
+/* The names of the wand's options, with images or without (the library's list call wants images). */
+char **wand_options(MagickWand *wand, const char *pattern, size_t *count)
+{
+	ImageInfo *settings = library::wand_settings(wand);
+	if (settings == nullptr) {
+		return MagickGetOptions(wand, pattern, count);
+	}
+	return gathered_names([settings](auto add) {
+		ResetImageOptionIterator(settings);
+		for (const char *name = GetNextImageOption(settings); name != nullptr; name = GetNextImageOption(settings)) {
+			add(name);
+		}
+	}, [](const char *) { return false; }, count);
+}
+
 }
 
 extern const zend_function_entry wand_setting_functions[] = {
@@ -109,7 +124,7 @@ extern const zend_function_entry wand_setting_functions[] = {
 	QL_FE(magicksetbackgroundcolor, wrap_counted<MagickSetBackgroundColor, background_usage, MagickWand, AColour>),
 
 	/* the later settings: options listed and deleted, text, colourspace, depth and the region read */
-	QL_FE(magickgetoptions, matching_names<MagickGetOptions>),
+	QL_FE(magickgetoptions, matching_names<wand_options>),
 	QL_FE(magickdeleteoption, wrap<MagickDeleteOption, Wand, NonEmptyString>),
 	QL_FE(magickgetresolution, wrap_filled<MagickGetResolution, Filled<double, double>, Wand>),
 	QL_FE(magickgetsizeoffset, wrap_filled<MagickGetSizeOffset, Filled<ssize_t>, Wand>),

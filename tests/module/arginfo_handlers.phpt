@@ -82,7 +82,7 @@ foreach ($stub as $name => $untyped) {
         echo "$name with ", $count + 1, " arguments: $too_many\n";
     }
 }
-foreach (['no parameters, arguments ignored', 'any arguments, none taken', 'explicit count'] as $form) {
+foreach (['no parameters, arguments ignored', 'explicit count'] as $form) {
     $names = $forms[$form];
     sort($names);
     echo "$form: ", implode(' ', $names), "\n";
@@ -91,6 +91,5 @@ echo count($forms['type string']) >= 412 ? "the others: the type-string form\n" 
 ?>
 --EXPECT--
 no parameters, arguments ignored: magickgetcopyright magickgethomeurl magickgetpackagename magickgetquantumdepth magickgetquantumrange magickgetreleasedate magickgetversion magickgetversionnumber magickgetversionstring newdrawingwand newmagickwand
-any arguments, none taken: magickreadimagefile magickwriteimagefile
 explicit count: drawsetfillcolor drawsetstrokecolor drawsettextundercolor isdrawingwand ismagickwand ispixeliterator ispixelwand magickblackthresholdimage magickborderimage magickcolorfloodfillimage magickcolorizeimage magickframeimage magickmattefloodfillimage magicknewimage magickpaintfloodfillimage magickpaintopaqueimage magickpainttransparentimage magickrotateimage magicksetbackgroundcolor magicksetimagebackgroundcolor magicksetimagebordercolor magicksetimagecolormapcolor magicksetimagemattecolor magickshearimage magicktintimage magickwhitethresholdimage
 the others: the type-string form

@@ -63,7 +63,7 @@ foreach (['magickresizeimage', 'magickblurimage', 'magickwriteimages', 'magickne
 }
 ?>
 --EXPECT--
-467 functions in the stub
+497 functions in the stub
 each registered with its parameters
 no other function registered
 magickresizeimage($wand, float $columns, float $rows, int $filter, float $blur) 5 required, by reference false, returns no declared type
@@ -71,4 +71,4 @@ magickblurimage($wand, float $radius, float $sigma, int $channel = -1) 3 require
 magickwriteimages($wand, string $filename = ?, bool $join = false) 1 required, by reference false, returns no declared type
 magicknewimage($wand, float $width, float $height, $background_color = NULL) 3 required, by reference false, returns no declared type
 drawsetstrokedasharray($drawing_wand, $dash_array = NULL) 1 required, by reference false, returns no declared type
-magickreadimagefile(...$arguments) 0 required, by reference false, returns no declared type
+magickreadimagefile($wand, $stream) 2 required, by reference false, returns no declared type

@@ -57,9 +57,6 @@ $ping = newmagickwand();
 var_dump(magickpingimage($ping, 'photo.jpg'), magickgetnumberimages($ping));
 var_dump(magickpingimage($ping, 'missing.jpg'));
 var_dump(magickpingimage($ping, ''));
-
-echo "-- the stub\n";
-var_dump(magickreadimagefile($ping, 'x'), magickwriteimagefile());
 ?>
 --EXPECTF--
 -- one file into an empty wand takes over its format
@@ -118,9 +115,4 @@ bool(true)
 float(1)
 bool(false)
 [256] magickpingimage(): Parameter cannot be an empty string
-NULL
--- the stub
-[256] magickreadimagefile(): This function is not yet implemented
-[256] magickwriteimagefile(): This function is not yet implemented
-NULL
 NULL
