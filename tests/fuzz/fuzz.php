@@ -145,6 +145,24 @@ function image_wand()
     return Handles::add($wand);
 }
 
+/* A stream as a script opens one: empty, holding an image's bytes or noise, to write to (the output too). */
+function some_stream()
+{
+    switch (mt_rand(0, 3)) {
+    case 0:
+        return fopen('php://memory', 'r');
+    case 1:
+        $stream = fopen('php://memory', 'w+');
+        fwrite($stream, ["P6\n2 2\n255\n" . str_repeat("\xff", 12), "GIF89a", random_bytes(mt_rand(1, 64)), "viewbox 0 0 1 1"][mt_rand(0, 3)]);
+        rewind($stream);
+        return $stream;
+    case 2:
+        return fopen('php://output', 'w');
+    default:
+        return fopen(getcwd() . '/stream.bin', ['c+', 'w', 'a+'][mt_rand(0, 2)]);
+    }
+}
+
 function some_handle()
 {
     switch (mt_rand(0, 9)) {
@@ -172,7 +190,7 @@ function some_handle()
         destroymagickwand($closed);
         return $closed;
     case 7:
-        return fopen('php://memory', 'r');
+        return some_stream();
     default:
         return Handles::any() ?? image_wand();
     }
@@ -206,7 +224,7 @@ function some_string(): string
         'x.png', 'x.png[0]', 'png:x.png', 'msl:x', 'vid:*', 'text:x.txt[0]', '/etc/passwd', '../x.png', 'x_%d.png', '@list',
         'fd:0', 'browse:x', 'label:hello', 'xc:red', 'logo:', '*', '100x100', '10x10+5+5', '0x0', '-1x-1', '99999999x99999999',
         'a:b', "\0", 'Sans', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 'RGBA', 'rgb', 'RGBX', 'I', 'CMYK',
-        'filename:x', 'comment', 'exif:*', 'icc', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
+        'filename:x', 'comment', 'exif:*', 'icc', 'date:*', '[a-', '*a*a*a*a*a*b', '{a,b}', 'x.png[1]', 'compose:args', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
     switch (mt_rand(0, 9)) {
     case 0:
         return str_repeat(chr(mt_rand(32, 126)), mt_rand(1, 5000));

@@ -24,7 +24,7 @@ foreach ([
     ['magicksetcolorspace', [QL_GRAYColorspace], 'magickgetcolorspace'],
     ['magicksettype', [QL_GrayscaleType], 'magickgettype'],
 ] as [$setter, $arguments, $getter]) {
-    echo "$setter [", implode(',', array_map('json_encode', $arguments)), "]: ", typed($setter($wand, ...$arguments)),
+    echo "$setter [", implode(',', array_map(fn ($argument) => shown($getter, $argument, 'json_encode'), $arguments)), "]: ", typed($setter($wand, ...$arguments)),
         ", $getter: ", shown($getter, $getter($wand)), "\n";
 }
 echo 'magickgetsize after the offset: ', typed(magickgetsize($wand)), "\n";
@@ -126,7 +126,7 @@ magicksetsizeoffset [6,4,-3]: bool(true), magickgetsizeoffset: int(-3)
 magicksetpointsize [30.5]: bool(true), magickgetpointsize: float(30.5)
 magicksetfont ["\/usr\/share\/fonts\/truetype\/dejavu\/DejaVuSans.ttf"]: bool(true), magickgetfont: string(47) "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 magicksetantialias [false]: bool(true), magickgetantialias: bool(false)
-magicksetcolorspace [2]: bool(true), magickgetcolorspace: QL_GRAYColorspace
+magicksetcolorspace [QL_GRAYColorspace]: bool(true), magickgetcolorspace: QL_GRAYColorspace
 magicksettype [2]: bool(true), magickgettype: int(2)
 magickgetsize after the offset: [float(6), float(4)]
 magickgetbackgroundcolor: srgb(0,0,128)
