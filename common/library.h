@@ -801,67 +801,58 @@ using ::MagickSetImageBias;
 
 #pragma GCC diagnostic pop
 
+namespace detail {
+
+/* The fields a MagickWand's record starts with (in another order on 7). */
+#if QUILLET_MAGICK_VERSION >= 7
+struct WandRecord {
+	size_t id;
+	char name[MagickPathExtent];
+	Image *images;
+	ImageInfo *image_info;
+	ExceptionInfo *exception;
+	MagickBooleanType insert_before, image_pending, debug;
+	size_t signature;
+};
+#else
+struct WandRecord {
+	size_t id;
+	char name[MaxTextExtent];
+	ExceptionInfo *exception;
+	ImageInfo *image_info;
+	QuantizeInfo *quantize_info;
+	Image *images;
+	MagickBooleanType insert_before, image_pending, debug;
+	size_t signature;
+};
+#endif
+
+}
+
 /*
  * The exception a MagickWand reports, for the module's own refusals: the library offers no call that
- * sets one. Its record starts with these fields (in another order on 7); the layout is trusted only
- * when the record's current image and signature are where they should be, otherwise there is none.
+ * sets one. The record's layout is trusted only when its current image and signature are where they
+ * should be, otherwise there is none.
  */
 inline ExceptionInfo *wand_exception(MagickWand *wand)
 {
-#if QUILLET_MAGICK_VERSION >= 7
-	struct Record {
-		size_t id;
-		char name[MagickPathExtent];
-		Image *images;
-		ImageInfo *image_info;
-		ExceptionInfo *exception;
-		MagickBooleanType insert_before, image_pending, debug;
-		size_t signature;
-	};
-#else
-	struct Record {
-		size_t id;
-		char name[MaxTextExtent];
-		ExceptionInfo *exception;
-		ImageInfo *image_info;
-		QuantizeInfo *quantize_info;
-		Image *images;
-		MagickBooleanType insert_before, image_pending, debug;
-		size_t signature;
-	};
-#endif
-	auto *record = reinterpret_cast<Record *>(wand);
+	auto *record = reinterpret_cast<detail::WandRecord *>(wand);
 	bool trusted = record->signature == MagickCoreSignature && record->exception != nullptr
 		&& (MagickGetNumberImages(wand) == 0 || record->images == GetImageFromMagickWand(wand));
 	return trusted ? record->exception : nullptr;
 }
 
 /*
- * The settings a MagickWand reads and writes with (its options among them), in the record's layout
- * that wand_exception trusts; null where that layout is not trusted. The library lists a wand's
- * options only while it holds images, though they are the wand's own.
+ * The settings a MagickWand reads and writes with (its options among them), where wand_exception
+ * trusts the record; else null. The library lists a wand's options only while it holds images,
+ * though they are the wand's own.
  */
 inline ImageInfo *wand_settings(MagickWand *wand)
 {
 	if (wand_exception(wand) == nullptr) {
 		return nullptr;
 	}
-#if QUILLET_MAGICK_VERSION >= 7
-	struct Record {
-		size_t id;
-		char name[MagickPathExtent];
-		Image *images;
-		ImageInfo *image_info;
-	};
-#else
-	struct Record {
-		size_t id;
-		char name[MaxTextExtent];
-		ExceptionInfo *exception;
-		ImageInfo *image_info;
-	};
-#endif
-	ImageInfo *info = reinterpret_cast<Record *>(wand)->image_info;
+	ImageInfo *info = reinterpret_cast<detail::WandRecord *>(wand)->image_info;
 	return info != nullptr && info->signature == MagickCoreSignature ? info : nullptr;
 }
 

@@ -253,28 +253,28 @@ Taken read_blob(MagickWand *wand, const void *bytes, size_t length, BlobReader r
 	return Taken::read;
 }
 
-void magickreadimageblob(INTERNAL_FUNCTION_PARAMETERS)
+/*
+ * The answer of a read, as magickreadimageblob answers (TRUE, or NULL after a reported refusal or
+ * failure, the failure with the prefix given); or of a ping, as magickpingimage answers: FALSE for
+ * a refusal and for a failed ping.
+ */
+template <bool ping>
+void answer_read(zval *return_value, MagickWand *wand, Taken taken, const Deferred &refusal, const char *failure)
 {
-	Arguments<Wand, Blob> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	auto [wand, bytes, length] = arguments.values();
-	Deferred refusal;
-	switch (read_blob(wand, bytes, length, MagickReadImageBlob, "the supplied BLOB argument", refusal)) {
-	case Taken::refused:
+	if constexpr (ping) {
+		RETVAL_BOOL(taken == Taken::read);
 		refusal.raise();
-		return;
-	case Taken::failed:
-		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the supplied BLOB argument");
-		return;
-	case Taken::read:
-		RETURN_TRUE;
+	} else if (taken == Taken::refused) {
+		refusal.raise();
+	} else if (taken == Taken::failed) {
+		QL_REPORT_API_EXCEPTION(wand, failure);
+	} else {
+		RETVAL_TRUE;
 	}
 }
 
-/* A ping of a blob answers as magickpingimage does: FALSE for a refusal and for a failed ping. */
-void magickpingimageblob(INTERNAL_FUNCTION_PARAMETERS)
+template <bool ping>
+void blob_images(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand, Blob> arguments;
 	if (!arguments.take(execute_data)) {
@@ -282,9 +282,8 @@ void magickpingimageblob(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto [wand, bytes, length] = arguments.values();
 	Deferred refusal;
-	Taken taken = read_blob(wand, bytes, length, MagickPingImageBlob, "the supplied BLOB argument", refusal);
-	RETVAL_BOOL(taken == Taken::read);
-	refusal.raise();
+	Taken taken = read_blob(wand, bytes, length, ping ? MagickPingImageBlob : MagickReadImageBlob, "the supplied BLOB argument", refusal);
+	answer_read<ping>(return_value, wand, taken, refusal, "%s(): C API unable to read the supplied BLOB argument");
 }
 
 constexpr char stream_shown[] = "the supplied stream";
@@ -316,16 +315,7 @@ void read_stream(INTERNAL_FUNCTION_PARAMETERS)
 	if (bytes != nullptr) {
 		zend_string_release(bytes);
 	}
-	if constexpr (ping) {
-		RETVAL_BOOL(taken == Taken::read);
-		refusal.raise();
-	} else if (taken == Taken::refused) {
-		refusal.raise();
-	} else if (taken == Taken::failed) {
-		QL_REPORT_API_EXCEPTION(wand, "%s(): C API unable to read the images of the supplied stream");
-	} else {
-		RETURN_TRUE;
-	}
+	answer_read<ping>(return_value, wand, taken, refusal, "%s(): C API unable to read the images of the supplied stream");
 }
 
 /*
@@ -360,12 +350,12 @@ void magickpingimage(INTERNAL_FUNCTION_PARAMETERS)
 extern const zend_function_entry reading_functions[] = {
 	QL_FE(magickreadimage, magickreadimage),
 	QL_FE(magickreadimages, magickreadimages),
-	QL_FE(magickreadimageblob, magickreadimageblob),
+	QL_FE(magickreadimageblob, blob_images<false>),
 	QL_FE(magickpingimage, magickpingimage),
 	QL_FE(magickreadimagefile, read_stream<false>),
 
 	/* blobs pinged, and streams pinged */
-	QL_FE(magickpingimageblob, magickpingimageblob),
+	QL_FE(magickpingimageblob, blob_images<true>),
 	QL_FE(magickpingimagefile, read_stream<true>),
 	ZEND_FE_END
 };
