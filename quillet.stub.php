@@ -3851,3 +3851,210 @@ function pixelsetlastiteratorrow($iterator) {}
  * @return bool|null
  */
 function pixelsynciterator($iterator) {}
+
+/* Orientation, alpha and image attributes */
+
+/**
+ * Turns the current image upright as its orientation says; its orientation is then top-left.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickautoorientimage($wand) {}
+
+/**
+ * The orientation of the current image (QL_TopLeftOrientation ...).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimageorientation($wand) {}
+
+/**
+ * Sets the orientation of the current image, as its EXIF data records it.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageorientation($wand, int $orientation) {}
+
+/**
+ * The wand's orientation, for the images it reads next.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetorientation($wand) {}
+
+/**
+ * Sets the wand's orientation.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetorientation($wand, int $orientation) {}
+
+/**
+ * Whether the current image has an alpha channel.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickgetimagealphachannel($wand) {}
+
+/**
+ * Switches the alpha channel of the current image on or off, or sets it (QL_ActivateAlphaChannel ...).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagealphachannel($wand, int $alpha_type) {}
+
+/**
+ * Whether the current image has an alpha channel (its matte).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickgetimagematte($wand) {}
+
+/**
+ * Switches the alpha channel (matte) of the current image on or off; switched on, it starts opaque.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagematte($wand, bool $matte) {}
+
+/**
+ * Sets every pixel of the current image to an opacity level from 0 (transparent) to 1 (opaque).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageopacity($wand, float $alpha) {}
+
+/**
+ * The gravity of the current image (QL_NorthWestGravity ...).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimagegravity($wand) {}
+
+/**
+ * Sets the gravity of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagegravity($wand, int $gravity) {}
+
+/**
+ * The wand's gravity, for the text and composition to come.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetgravity($wand) {}
+
+/**
+ * Sets the wand's gravity.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetgravity($wand, int $gravity) {}
+
+/**
+ * The pixel interpolation method of the current image (QL_BilinearInterpolatePixel ...).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimageinterpolatemethod($wand) {}
+
+/**
+ * Sets the pixel interpolation method of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageinterpolatemethod($wand, int $method) {}
+
+/**
+ * The wand's pixel interpolation method.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetinterpolatemethod($wand) {}
+
+/**
+ * Sets the wand's pixel interpolation method.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetinterpolatemethod($wand, int $method) {}
+
+/**
+ * The byte order of the current image (QL_LSBEndian, QL_MSBEndian).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimageendian($wand) {}
+
+/**
+ * Sets the byte order the current image is written in, where its format has a choice.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageendian($wand, int $endian) {}
+
+/**
+ * The colour distance within which the current image takes colours as equal.
+ * @param resource $wand
+ * @return float|false|null
+ */
+function magickgetimagefuzz($wand) {}
+
+/**
+ * Sets the colour distance (0 to QL_QuantumRange) within which the current image takes colours as equal.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagefuzz($wand, float $fuzz) {}
+
+/**
+ * The bit depth of one channel of the current image.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimagechanneldepth($wand, int $channel) {}
+
+/**
+ * Sets the bit depth (8, 16 or 32) of one channel of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagechanneldepth($wand, int $channel, int $depth) {}
+
+/**
+ * The length in bytes of the file or blob the current image was read from.
+ * @param resource $wand
+ * @return float|false|null
+ */
+function magickgetimagelength($wand) {}
+
+/**
+ * Sets every pixel of the current image to a colour.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool|null
+ */
+function magicksetimagecolor($wand, $color) {}
+
+/**
+ * A new MagickWand holding the clip mask of the current image; FALSE when it has none.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickgetimageclipmask($wand) {}
+
+/**
+ * Sets the clip mask of the current image: the operations after it change the pixels where the mask is black.
+ * @param resource $wand
+ * @param resource $clip_mask
+ * @return bool|null
+ */
+function magicksetimageclipmask($wand, $clip_mask) {}
+
+/**
+ * Clips the current image along one of its named clipping paths ("#1" for the first).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickclipimagepath($wand, string $path_name, bool $inside) {}

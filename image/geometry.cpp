@@ -131,6 +131,18 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+/*
+ * The image turned as its orientation says, which is then top-left: the library's own answer on
+ * one version, set here for the other, so that a writer does not record the old one.
+ */
+MagickBooleanType auto_orient_image(MagickWand *wand)
+{
+	if (MagickAutoOrientImage(wand) != MagickTrue) {
+		return MagickFalse;
+	}
+	return MagickSetImageOrientation(wand, TopLeftOrientation);
+}
+
 }
 
 extern const zend_function_entry geometry_functions[] = {
@@ -158,6 +170,8 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE(magicktransformimage, magicktransformimage),
 	QL_FE(magickresetimagepage, wrap<MagickResetImagePage, Wand, Optional<StringOrNull>>),
 	QL_FE(magicknewimage, magicknewimage),
+	/* orientation */
+	QL_FE(magickautoorientimage, wrap<auto_orient_image, Wand>),
 	ZEND_FE_END
 };
 
