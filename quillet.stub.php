@@ -22,6 +22,26 @@ const QL_UndefinedAlign = 0,
     QL_RightAlign = 3;
 
 /**
+ * AlphaChannelType
+ * @var int
+ */
+const QL_UndefinedAlphaChannel = 0,
+    QL_ActivateAlphaChannel = 1,
+    QL_BackgroundAlphaChannel = 2,
+    QL_CopyAlphaChannel = 3,
+    QL_DeactivateAlphaChannel = 4,
+    QL_ExtractAlphaChannel = 5,
+    QL_OpaqueAlphaChannel = 6,
+    QL_ResetAlphaChannel = 7,
+    QL_SetAlphaChannel = 8,
+    QL_ShapeAlphaChannel = 9,
+    QL_TransparentAlphaChannel = 10,
+    QL_FlattenAlphaChannel = 11,
+    QL_RemoveAlphaChannel = 12,
+    QL_AssociateAlphaChannel = 13,
+    QL_DisassociateAlphaChannel = 14;
+
+/**
  * ChannelType
  * @var int
  */
@@ -163,6 +183,14 @@ const QL_UnrecognizedDispose = 0,
     QL_PreviousDispose = 3;
 
 /**
+ * EndianType
+ * @var int
+ */
+const QL_UndefinedEndian = 0,
+    QL_LSBEndian = 1,
+    QL_MSBEndian = 2;
+
+/**
  * ExceptionType
  * @var int
  */
@@ -298,6 +326,25 @@ const QL_UndefinedInterlace = 0,
     QL_PartitionInterlace = 4;
 
 /**
+ * InterpolatePixelMethod
+ * @var int
+ */
+const QL_UndefinedInterpolatePixel = 0,
+    QL_AverageInterpolatePixel = 1,
+    QL_BicubicInterpolatePixel = 2,
+    QL_BilinearInterpolatePixel = 3,
+    QL_FilterInterpolatePixel = 4,
+    QL_IntegerInterpolatePixel = 5,
+    QL_MeshInterpolatePixel = 6,
+    QL_NearestNeighborInterpolatePixel = 7,
+    QL_SplineInterpolatePixel = 8,
+    QL_Average9InterpolatePixel = 9,
+    QL_Average16InterpolatePixel = 10,
+    QL_BlendInterpolatePixel = 11,
+    QL_BackgroundInterpolatePixel = 12,
+    QL_CatromInterpolatePixel = 13;
+
+/**
  * LineCap
  * @var int
  */
@@ -364,6 +411,20 @@ const QL_UndefinedNoise = 0,
     QL_ImpulseNoise = 4,
     QL_LaplacianNoise = 5,
     QL_PoissonNoise = 6;
+
+/**
+ * OrientationType
+ * @var int
+ */
+const QL_UndefinedOrientation = 0,
+    QL_TopLeftOrientation = 1,
+    QL_TopRightOrientation = 2,
+    QL_BottomRightOrientation = 3,
+    QL_BottomLeftOrientation = 4,
+    QL_LeftTopOrientation = 5,
+    QL_RightTopOrientation = 6,
+    QL_RightBottomOrientation = 7,
+    QL_LeftBottomOrientation = 8;
 
 /**
  * PaintMethod
