@@ -132,15 +132,19 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 /*
- * The image turned as its orientation says, which is then top-left: the library's own answer on
- * one version, set here for the other, so that a writer does not record the old one.
+ * The image turned as its orientation says, which is then top-left, so that a writer records that
+ * and the image is not turned again; the EXIF property the reader left says so too.
  */
 MagickBooleanType auto_orient_image(MagickWand *wand)
 {
-	if (MagickAutoOrientImage(wand) != MagickTrue) {
+	if (MagickAutoOrientImage(wand) != MagickTrue || MagickSetImageOrientation(wand, TopLeftOrientation) != MagickTrue) {
 		return MagickFalse;
 	}
-	return MagickSetImageOrientation(wand, TopLeftOrientation);
+	if (char *recorded = MagickGetImageProperty(wand, "exif:Orientation")) {
+		MagickRelinquishMemory(recorded);
+		return MagickSetImageProperty(wand, "exif:Orientation", "1");
+	}
+	return MagickTrue;
 }
 
 }
