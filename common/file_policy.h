@@ -121,6 +121,7 @@ bool image_directories_allowed(const Image *image, bool following, Deferred &err
 
 /* Whether encoding in the format describes the images, reading the tiles their directories name. */
 bool describes_images(const char *format);
+bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
 /*
  * A clip path of the current image's 8BIM profile, by name: the library decodes the path's trace
@@ -128,7 +129,6 @@ bool describes_images(const char *format);
  * selects (a prefix, an extension) must be one that may read. On refusal the message is composed.
  */
 bool check_clip_path_name(MagickWand *wand, const char *path, Deferred &errors);
-bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
 }
 
