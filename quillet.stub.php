@@ -22,6 +22,26 @@ const QL_UndefinedAlign = 0,
     QL_RightAlign = 3;
 
 /**
+ * AlphaChannelType
+ * @var int
+ */
+const QL_UndefinedAlphaChannel = 0,
+    QL_ActivateAlphaChannel = 1,
+    QL_BackgroundAlphaChannel = 2,
+    QL_CopyAlphaChannel = 3,
+    QL_DeactivateAlphaChannel = 4,
+    QL_ExtractAlphaChannel = 5,
+    QL_OpaqueAlphaChannel = 6,
+    QL_ResetAlphaChannel = 7,
+    QL_SetAlphaChannel = 8,
+    QL_ShapeAlphaChannel = 9,
+    QL_TransparentAlphaChannel = 10,
+    QL_FlattenAlphaChannel = 11,
+    QL_RemoveAlphaChannel = 12,
+    QL_AssociateAlphaChannel = 13,
+    QL_DisassociateAlphaChannel = 14;
+
+/**
  * ChannelType
  * @var int
  */
@@ -163,6 +183,14 @@ const QL_UnrecognizedDispose = 0,
     QL_PreviousDispose = 3;
 
 /**
+ * EndianType
+ * @var int
+ */
+const QL_UndefinedEndian = 0,
+    QL_LSBEndian = 1,
+    QL_MSBEndian = 2;
+
+/**
  * ExceptionType
  * @var int
  */
@@ -298,6 +326,25 @@ const QL_UndefinedInterlace = 0,
     QL_PartitionInterlace = 4;
 
 /**
+ * InterpolatePixelMethod
+ * @var int
+ */
+const QL_UndefinedInterpolatePixel = 0,
+    QL_AverageInterpolatePixel = 1,
+    QL_BicubicInterpolatePixel = 2,
+    QL_BilinearInterpolatePixel = 3,
+    QL_FilterInterpolatePixel = 4,
+    QL_IntegerInterpolatePixel = 5,
+    QL_MeshInterpolatePixel = 6,
+    QL_NearestNeighborInterpolatePixel = 7,
+    QL_SplineInterpolatePixel = 8,
+    QL_Average9InterpolatePixel = 9,
+    QL_Average16InterpolatePixel = 10,
+    QL_BlendInterpolatePixel = 11,
+    QL_BackgroundInterpolatePixel = 12,
+    QL_CatromInterpolatePixel = 13;
+
+/**
  * LineCap
  * @var int
  */
@@ -364,6 +411,20 @@ const QL_UndefinedNoise = 0,
     QL_ImpulseNoise = 4,
     QL_LaplacianNoise = 5,
     QL_PoissonNoise = 6;
+
+/**
+ * OrientationType
+ * @var int
+ */
+const QL_UndefinedOrientation = 0,
+    QL_TopLeftOrientation = 1,
+    QL_TopRightOrientation = 2,
+    QL_BottomRightOrientation = 3,
+    QL_BottomLeftOrientation = 4,
+    QL_LeftTopOrientation = 5,
+    QL_RightTopOrientation = 6,
+    QL_RightBottomOrientation = 7,
+    QL_LeftBottomOrientation = 8;
 
 /**
  * PaintMethod
@@ -4069,3 +4130,209 @@ function magickpingimagefile($wand, $stream) {}
  * @return bool|null
  */
 function magickwriteimagesfile($wand, $stream, string $format = "") {}
+/* Orientation, alpha and image attributes */
+
+/**
+ * Turns the current image upright as its orientation says; its orientation is then top-left.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickautoorientimage($wand) {}
+
+/**
+ * The orientation of the current image (QL_TopLeftOrientation ...).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimageorientation($wand) {}
+
+/**
+ * Sets the orientation of the current image, as its EXIF data records it.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageorientation($wand, int $orientation) {}
+
+/**
+ * The wand's orientation, for the images it reads next.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetorientation($wand) {}
+
+/**
+ * Sets the wand's orientation.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetorientation($wand, int $orientation) {}
+
+/**
+ * Whether the current image has an alpha channel.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickgetimagealphachannel($wand) {}
+
+/**
+ * Switches the alpha channel of the current image on or off, or sets it (QL_ActivateAlphaChannel ...).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagealphachannel($wand, int $alpha_type) {}
+
+/**
+ * Whether the current image has an alpha channel (its matte).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickgetimagematte($wand) {}
+
+/**
+ * Switches the alpha channel (matte) of the current image on or off; switched on, it starts opaque.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagematte($wand, bool $matte) {}
+
+/**
+ * Sets every pixel of the current image to an opacity level from 0 (transparent) to 1 (opaque).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageopacity($wand, float $alpha) {}
+
+/**
+ * The gravity of the current image (QL_NorthWestGravity ...).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimagegravity($wand) {}
+
+/**
+ * Sets the gravity of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagegravity($wand, int $gravity) {}
+
+/**
+ * The wand's gravity, for the text and composition to come.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetgravity($wand) {}
+
+/**
+ * Sets the wand's gravity.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetgravity($wand, int $gravity) {}
+
+/**
+ * The pixel interpolation method of the current image (QL_BilinearInterpolatePixel ...).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimageinterpolatemethod($wand) {}
+
+/**
+ * Sets the pixel interpolation method of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageinterpolatemethod($wand, int $method) {}
+
+/**
+ * The wand's pixel interpolation method.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetinterpolatemethod($wand) {}
+
+/**
+ * Sets the wand's pixel interpolation method.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetinterpolatemethod($wand, int $method) {}
+
+/**
+ * The byte order of the current image (QL_LSBEndian, QL_MSBEndian).
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimageendian($wand) {}
+
+/**
+ * Sets the byte order the current image is written in, where its format has a choice.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimageendian($wand, int $endian) {}
+
+/**
+ * The colour distance within which the current image takes colours as equal.
+ * @param resource $wand
+ * @return float|false|null
+ */
+function magickgetimagefuzz($wand) {}
+
+/**
+ * Sets the colour distance (0 to QL_QuantumRange) within which the current image takes colours as equal.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagefuzz($wand, float $fuzz) {}
+
+/**
+ * The bit depth of one channel of the current image.
+ * @param resource $wand
+ * @return int|false|null
+ */
+function magickgetimagechanneldepth($wand, int $channel) {}
+
+/**
+ * Sets the bit depth (8, 16 or 32) of one channel of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksetimagechanneldepth($wand, int $channel, int $depth) {}
+
+/**
+ * The length in bytes of the file or blob the current image was read from.
+ * @param resource $wand
+ * @return float|false|null
+ */
+function magickgetimagelength($wand) {}
+
+/**
+ * Sets every pixel of the current image to a colour.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool|null
+ */
+function magicksetimagecolor($wand, $color) {}
+
+/**
+ * A new MagickWand holding the clip mask of the current image; FALSE when it has none.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickgetimageclipmask($wand) {}
+
+/**
+ * Sets the clip mask of the current image: the operations after it change the pixels where the mask is black.
+ * @param resource $wand
+ * @param resource $clip_mask
+ * @return bool|null
+ */
+function magicksetimageclipmask($wand, $clip_mask) {}
+
+/**
+ * Clips the current image along one of its named clipping paths ("#1" for the first).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickclipimagepath($wand, string $path_name, bool $inside) {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 1cd885ee58e281ec85abfc72d2c0400dc1d4b605 */
+ * Stub hash: a7f141dd548b2302ce031cf2f0053bd3efe81a7f */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -1757,3 +1757,89 @@ ZEND_END_ARG_INFO()
 #define arginfo_magickpingimagefile arginfo_magickreadimagefile
 
 #define arginfo_magickwriteimagesfile arginfo_magickwriteimagefile
+
+#define arginfo_magickautoorientimage arginfo_wandgetexception
+
+#define arginfo_magickgetimageorientation arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimageorientation, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, orientation, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetorientation arginfo_wandgetexception
+
+#define arginfo_magicksetorientation arginfo_magicksetimageorientation
+
+#define arginfo_magickgetimagealphachannel arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagealphachannel, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, alpha_type, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimagematte arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagematte, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, matte, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimageopacity, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, alpha, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimagegravity arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagegravity, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, gravity, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetgravity arginfo_wandgetexception
+
+#define arginfo_magicksetgravity arginfo_magicksetimagegravity
+
+#define arginfo_magickgetimageinterpolatemethod arginfo_wandgetexception
+
+#define arginfo_magicksetimageinterpolatemethod arginfo_magicksetimagevirtualpixelmethod
+
+#define arginfo_magickgetinterpolatemethod arginfo_wandgetexception
+
+#define arginfo_magicksetinterpolatemethod arginfo_magicksetimagevirtualpixelmethod
+
+#define arginfo_magickgetimageendian arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimageendian, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, endian, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimagefuzz arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagefuzz, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, fuzz, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimagechanneldepth arginfo_magickseparateimagechannel
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagechanneldepth, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, channel, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, depth, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimagelength arginfo_wandgetexception
+
+#define arginfo_magicksetimagecolor arginfo_magicksetbackgroundcolor
+
+#define arginfo_magickgetimageclipmask arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimageclipmask, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, clip_mask)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickclipimagepath arginfo_magickclippathimage

@@ -677,4 +677,25 @@ bool describes_images(const char *format)
 	return is_one_of(format, {"JSON"});
 }
 
+bool check_clip_path_name(MagickWand *wand, const char *path, Deferred &errors)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return true;
+	}
+	/* the name as the library composes it, cut to its buffer as there */
+	ImageInfo *info = AcquireImageInfo();
+	CopyMagickString(info->filename, GetImageFromMagickWand(wand)->filename, MaxTextExtent);
+	ConcatenateMagickString(info->filename, path, MaxTextExtent);
+	std::string name = info->filename;
+	ExceptionInfo *exception = AcquireExceptionInfo();
+	SetImageInfo(info, 1, exception);
+	bool allowed = info->affirm == MagickFalse || !is_refused_coder(info->magick);
+	DestroyExceptionInfo(exception);
+	DestroyImageInfo(info);
+	if (!allowed) {
+		errors.format("%s(): PHP cannot read %s; it specifies an unknown or disallowed ImageMagick pseudo-format", name.c_str());
+	}
+	return allowed;
+}
+
 }

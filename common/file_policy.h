@@ -134,6 +134,13 @@ bool image_directories_allowed(const Image *image, bool following, Deferred &err
 bool describes_images(const char *format);
 bool check_nested_blob(const void *blob, size_t length, const char *shown, Deferred &errors);
 
+/*
+ * A clip path of the current image's 8BIM profile, by name: the library decodes the path's trace
+ * as an image named by the image's file name with the path's name appended, so a format that name
+ * selects (a prefix, an extension) must be one that may read. On refusal the message is composed.
+ */
+bool check_clip_path_name(MagickWand *wand, const char *path, Deferred &errors);
+
 }
 
 #endif

@@ -40,6 +40,19 @@ inline constexpr VirtualPixelMethod ConstantVirtualPixelMethod = BackgroundVirtu
 inline constexpr StorageType IntegerPixel = LongPixel;
 #endif
 
+#if QUILLET_MAGICK_VERSION >= 7
+/* Orientation, alpha and image attributes: 6.9's names of the members 7 renamed or merged. */
+using AlphaChannelType = AlphaChannelOption;
+/* 6.9's deprecated reset is its opaque; its flatten, its remove (both onto the background colour) */
+inline constexpr AlphaChannelOption ResetAlphaChannel = OpaqueAlphaChannel;
+inline constexpr AlphaChannelOption FlattenAlphaChannel = RemoveAlphaChannel;
+using InterpolatePixelMethod = PixelInterpolateMethod;
+/* 6.9's bicubic is Catmull-Rom; its filter method resized the 4 x 4 neighbourhood, whose nearest in 7 is the same cubic */
+inline constexpr PixelInterpolateMethod BicubicInterpolatePixel = CatromInterpolatePixel;
+inline constexpr PixelInterpolateMethod FilterInterpolatePixel = CatromInterpolatePixel;
+inline constexpr PixelInterpolateMethod NearestNeighborInterpolatePixel = NearestInterpolatePixel;
+#endif
+
 namespace library {
 
 #pragma GCC diagnostic push
@@ -928,6 +941,35 @@ inline bool set_storage_class(MagickWand *wand, Image *image, ClassType type)
 	return false;
 #endif
 }
+
+/* Orientation, alpha and image attributes: the matte, opacity and clip mask calls 7 replaced. */
+#if QUILLET_MAGICK_VERSION >= 7
+inline MagickBooleanType MagickGetImageMatte(MagickWand *wand) { return MagickGetImageAlphaChannel(wand); }
+inline MagickBooleanType MagickSetImageOpacity(MagickWand *wand, double alpha) { return MagickSetImageAlpha(wand, alpha); }
+
+/* 6.9's clip mask is 7's write mask: its white pixels are kept, its black ones change */
+inline MagickWand *MagickGetImageClipMask(MagickWand *wand) { return MagickGetImageMask(wand, WritePixelMask); }
+/* 7 takes a mask wand without images for no mask; 6.9 refuses it */
+inline MagickBooleanType MagickSetImageClipMask(MagickWand *wand, const MagickWand *mask)
+{
+	if (MagickGetNumberImages(const_cast<MagickWand *>(mask)) == 0) {
+		if (ExceptionInfo *exception = wand_exception(wand)) {
+			ThrowMagickException(exception, __FILE__, "MagickSetImageClipMask", __LINE__, WandError, "ContainsNoImages", "`%s'",
+				"clip mask");
+		}
+		return MagickFalse;
+	}
+	return MagickSetImageMask(wand, WritePixelMask, mask);
+}
+#else
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+inline MagickBooleanType MagickGetImageMatte(MagickWand *wand) { return ::MagickGetImageMatte(wand); }
+#pragma GCC diagnostic pop
+using ::MagickSetImageOpacity;
+using ::MagickGetImageClipMask;
+using ::MagickSetImageClipMask;
+#endif
 
 }
 

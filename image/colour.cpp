@@ -1,6 +1,7 @@
 /* Colour and tone operations on the current image. */
 #include "common/handlers.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace quillet {
@@ -74,6 +75,42 @@ MagickBooleanType evaluate_image_channel(MagickWand *wand, ChannelType channel, 
 	return evaluable(wand) ? library::MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value)) : MagickFalse;
 }
 
+/*
+ * The name of a clip path: the library ends it at a line end and takes what follows as the language
+ * to trace the path in (PostScript, decoded by an outside program), so control characters are refused.
+ */
+struct ClipPathName : NonEmptyString {
+	static bool before(slot &value)
+	{
+		if (!NonEmptyString::before(value)) {
+			return false;
+		}
+		for (size_t at = 0; at < ZSTR_LEN(value); at++) {
+			if (std::iscntrl(static_cast<unsigned char>(ZSTR_VAL(value)[at]))) {
+				report("Parameter cannot contain control characters");
+				return false;
+			}
+		}
+		return true;
+	}
+};
+
+/* A clip path of the image's own, once the format its name selects passes the policy. */
+void clip_image_path(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, ClipPathName, Bool> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, path, inside] = arguments.values();
+	Deferred errors;
+	if (!check_clip_path_name(wand, path, errors)) {
+		errors.raise();
+		return;
+	}
+	RETURN_BOOL(library::MagickClipImagePath(wand, path, inside) == MagickTrue);
+}
+
 }
 
 extern const zend_function_entry colour_functions[] = {
@@ -100,7 +137,8 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickrecolorimage, wrap<recolor_image, Wand, Kernel>),
 	QL_FE(magickseparateimagechannel, wrap<library::MagickSeparateImageChannel, Wand, Enum<ChannelType, Phase::after>>),
 	QL_FE(magickclipimage, wrap<library::MagickClipImage, Wand>),
-	QL_FE(magickclippathimage, wrap<library::MagickClipImagePath, Wand, NonEmptyString, Bool>),
+	QL_FE(magickclippathimage, clip_image_path),
+	QL_FE(magickclipimagepath, clip_image_path),
 	ZEND_FE_END
 };
 

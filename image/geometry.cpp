@@ -131,6 +131,22 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+/*
+ * The image turned as its orientation says, which is then top-left, so that a writer records that
+ * and the image is not turned again; the EXIF property the reader left says so too.
+ */
+MagickBooleanType auto_orient_image(MagickWand *wand)
+{
+	if (MagickAutoOrientImage(wand) != MagickTrue || MagickSetImageOrientation(wand, TopLeftOrientation) != MagickTrue) {
+		return MagickFalse;
+	}
+	if (char *recorded = MagickGetImageProperty(wand, "exif:Orientation")) {
+		MagickRelinquishMemory(recorded);
+		return MagickSetImageProperty(wand, "exif:Orientation", "1");
+	}
+	return MagickTrue;
+}
+
 }
 
 extern const zend_function_entry geometry_functions[] = {
@@ -158,6 +174,8 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE(magicktransformimage, magicktransformimage),
 	QL_FE(magickresetimagepage, wrap<MagickResetImagePage, Wand, Optional<StringOrNull>>),
 	QL_FE(magicknewimage, magicknewimage),
+	/* orientation */
+	QL_FE(magickautoorientimage, wrap<auto_orient_image, Wand>),
 	ZEND_FE_END
 };
 

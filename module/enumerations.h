@@ -31,6 +31,11 @@ struct Enumeration {
  */
 #define QL_ENUMERATIONS(ENUMERATION, MEMBER) \
 	ENUMERATION(AlignType, false, MEMBER(UndefinedAlign) MEMBER(LeftAlign) MEMBER(CenterAlign) MEMBER(RightAlign)) \
+	ENUMERATION(AlphaChannelType, false, MEMBER(UndefinedAlphaChannel) MEMBER(ActivateAlphaChannel) \
+		MEMBER(BackgroundAlphaChannel) MEMBER(CopyAlphaChannel) MEMBER(DeactivateAlphaChannel) \
+		MEMBER(ExtractAlphaChannel) MEMBER(OpaqueAlphaChannel) MEMBER(ResetAlphaChannel) MEMBER(SetAlphaChannel) \
+		MEMBER(ShapeAlphaChannel) MEMBER(TransparentAlphaChannel) MEMBER(FlattenAlphaChannel) \
+		MEMBER(RemoveAlphaChannel) MEMBER(AssociateAlphaChannel) MEMBER(DisassociateAlphaChannel)) \
 	ENUMERATION(ChannelType, false, MEMBER(UndefinedChannel) MEMBER(RedChannel) MEMBER(CyanChannel) \
 		MEMBER(GreenChannel) MEMBER(MagentaChannel) MEMBER(BlueChannel) MEMBER(YellowChannel) \
 		MEMBER(AlphaChannel) MEMBER(OpacityChannel) MEMBER(BlackChannel) MEMBER(IndexChannel) MEMBER(AllChannels)) \
@@ -63,6 +68,7 @@ struct Enumeration {
 		MEMBER(OverlineDecoration) MEMBER(LineThroughDecoration)) \
 	ENUMERATION(DisposeType, true, MEMBER(UnrecognizedDispose) MEMBER(UndefinedDispose) MEMBER(NoneDispose) \
 		MEMBER(BackgroundDispose) MEMBER(PreviousDispose)) \
+	ENUMERATION(EndianType, false, MEMBER(UndefinedEndian) MEMBER(LSBEndian) MEMBER(MSBEndian)) \
 	ENUMERATION(ExceptionType, false, MEMBER(UndefinedException) MEMBER(WarningException) \
 		MEMBER(ResourceLimitWarning) MEMBER(TypeWarning) MEMBER(OptionWarning) MEMBER(DelegateWarning) \
 		MEMBER(MissingDelegateWarning) MEMBER(CorruptImageWarning) MEMBER(FileOpenWarning) MEMBER(BlobWarning) \
@@ -93,6 +99,11 @@ struct Enumeration {
 		MEMBER(OptimizeType)) \
 	ENUMERATION(InterlaceType, false, MEMBER(UndefinedInterlace) MEMBER(NoInterlace) MEMBER(LineInterlace) \
 		MEMBER(PlaneInterlace) MEMBER(PartitionInterlace)) \
+	ENUMERATION(InterpolatePixelMethod, false, MEMBER(UndefinedInterpolatePixel) MEMBER(AverageInterpolatePixel) \
+		MEMBER(BicubicInterpolatePixel) MEMBER(BilinearInterpolatePixel) MEMBER(FilterInterpolatePixel) \
+		MEMBER(IntegerInterpolatePixel) MEMBER(MeshInterpolatePixel) MEMBER(NearestNeighborInterpolatePixel) \
+		MEMBER(SplineInterpolatePixel) MEMBER(Average9InterpolatePixel) MEMBER(Average16InterpolatePixel) \
+		MEMBER(BlendInterpolatePixel) MEMBER(BackgroundInterpolatePixel) MEMBER(CatromInterpolatePixel)) \
 	ENUMERATION(LineCap, false, MEMBER(UndefinedCap) MEMBER(ButtCap) MEMBER(RoundCap) MEMBER(SquareCap)) \
 	ENUMERATION(LineJoin, false, MEMBER(UndefinedJoin) MEMBER(MiterJoin) MEMBER(RoundJoin) MEMBER(BevelJoin)) \
 	ENUMERATION(MagickEvaluateOperator, false, MEMBER(UndefinedEvaluateOperator) MEMBER(AddEvaluateOperator) \
@@ -107,6 +118,10 @@ struct Enumeration {
 		MEMBER(ConcatenateMode)) \
 	ENUMERATION(NoiseType, false, MEMBER(UndefinedNoise) MEMBER(UniformNoise) MEMBER(GaussianNoise) \
 		MEMBER(MultiplicativeGaussianNoise) MEMBER(ImpulseNoise) MEMBER(LaplacianNoise) MEMBER(PoissonNoise)) \
+	ENUMERATION(OrientationType, false, MEMBER(UndefinedOrientation) MEMBER(TopLeftOrientation) \
+		MEMBER(TopRightOrientation) MEMBER(BottomRightOrientation) MEMBER(BottomLeftOrientation) \
+		MEMBER(LeftTopOrientation) MEMBER(RightTopOrientation) MEMBER(RightBottomOrientation) \
+		MEMBER(LeftBottomOrientation)) \
 	ENUMERATION(PaintMethod, false, MEMBER(UndefinedMethod) MEMBER(PointMethod) MEMBER(ReplaceMethod) \
 		MEMBER(FloodfillMethod) MEMBER(FillToBorderMethod) MEMBER(ResetMethod)) \
 	ENUMERATION(PreviewType, false, MEMBER(UndefinedPreview) MEMBER(RotatePreview) MEMBER(ShearPreview) \

@@ -36,23 +36,42 @@ MagickBooleanType set_depth(MagickWand *wand, size_t depth, zend_long channel)
 	                             : library::MagickSetImageChannelDepth(wand, static_cast<ChannelType>(channel), depth);
 }
 
-void magicksetimagedepth(INTERNAL_FUNCTION_PARAMETERS)
+/*
+ * The depth is tested first (its refusal answers FALSE), then the wand, then the channel: one that
+ * must be given is a member of ChannelType, an optional one may also be -1 for none.
+ */
+void set_checked_depth(zval *return_value, zval *handle, zend_long depth, zend_long channel, bool channel_required)
 {
-	Arguments<Resource, Long, Optional<Long, no_channel>> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	auto [handle, depth, channel] = arguments.values();
 	if (depth != 8 && depth != 16 && depth != 32) {
 		RETVAL_FALSE;
 		reportf("%s(): image channel depth argument cannot be %ld; it must be either 8, 16, or 32", static_cast<long>(depth));
 		return;
 	}
 	MagickWand *wand = take_wand<MagickWand>(handle);
-	if (wand == nullptr || !(is_channel_argument(channel) || check_enum_argument<ChannelType>(channel))) {
+	bool accepted = channel_required ? accepts(EnumerationOf<ChannelType>::value, channel) : is_channel_argument(channel);
+	if (wand == nullptr || !(accepted || check_enum_argument<ChannelType>(channel))) {
 		return;
 	}
 	RETVAL_BOOL(set_depth(wand, static_cast<size_t>(depth), channel) == MagickTrue);
+}
+
+void magicksetimagedepth(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, Long, Optional<Long, no_channel>> arguments;
+	if (arguments.take(execute_data)) {
+		auto [handle, depth, channel] = arguments.values();
+		set_checked_depth(return_value, handle, depth, channel, false);
+	}
+}
+
+/* The channel first, as in the library's call. */
+void magicksetimagechanneldepth(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Resource, Long, Long> arguments;
+	if (arguments.take(execute_data)) {
+		auto [handle, channel, depth] = arguments.values();
+		set_checked_depth(return_value, handle, depth, channel, true);
+	}
 }
 
 /* The library answers the method it replaced, and nothing on an empty wand: asking for the image raises the exception. */
@@ -249,6 +268,32 @@ void magicksetimageartifact(INTERNAL_FUNCTION_PARAMETERS)
 	set_checked_option(return_value, wand, name, value, MagickSetImageArtifact);
 }
 
+constexpr char colour_usage[] = "%s(): error in function call: function requires a MagickWand resource and a "
+	"color PixelWand resource (or ImageMagick color string)";
+constexpr char opacity_message[] =
+	"%s(): value of opacity argument (%f) was invalid. Value must be normalized to \"0 <= opacity <= %0.0f\"";
+constexpr char fuzz_message[] = "%s(): value of fuzz argument (%0.0f) was invalid. Fuzz value must match "
+	"\"0 <= fuzz <= %0.0f\"";
+
+/* The opacity level of every pixel, from 0 (transparent) to 1 (opaque). */
+using Opacity = InRange<unit_bound, opacity_message>;
+/* A colour distance, at most the whole quantum range. */
+using Fuzz = InRange<quantum_bound, fuzz_message>;
+
+/* 6.9 asserts in these calls on a wand without images: the query of the current image answers, with its reason. */
+template <auto Call>
+struct with_image {
+	template <class... Rest>
+	MagickBooleanType operator()(MagickWand *wand, Rest... rest) const
+	{
+		if (MagickGetNumberImages(wand) == 0) {
+			MagickGetImage(wand);
+			return MagickFalse;
+		}
+		return Call(wand, rest...);
+	}
+};
+
 }
 
 MagickBooleanType set_image_colorspace(MagickWand *wand, ColorspaceType colorspace)
@@ -312,6 +357,23 @@ extern const zend_function_entry image_attribute_functions[] = {
 	QL_FE(magickgetimageproperties, matching_names<MagickGetImageProperties>),
 	QL_FE(magickdeleteimageproperty, wrap<MagickDeleteImageProperty, Wand, NonEmptyString>),
 	QL_FE(magickgetimageprofiles, matching_names<MagickGetImageProfiles>),
+	/* orientation, alpha, and the attributes that colour operations consult */
+	QL_ATTRIBUTE(orientation, Orientation, Enum<OrientationType, Phase::after>),
+	QL_FE(magickgetimagealphachannel, wrap<MagickGetImageAlphaChannel, Wand>),
+	QL_FE(magicksetimagealphachannel, wrap<MagickSetImageAlphaChannel, Wand, Enum<AlphaChannelType, Phase::after>>),
+	QL_FE(magickgetimagematte, wrap<library::MagickGetImageMatte, Wand>),
+	QL_FE(magicksetimagematte, wrap<MagickSetImageMatte, Wand, Bool>),
+	QL_FE(magicksetimageopacity, wrap<library::MagickSetImageOpacity, Wand, Opacity>),
+	QL_ATTRIBUTE(gravity, Gravity, Enum<GravityType, Phase::after>),
+	QL_ATTRIBUTE(interpolatemethod, InterpolateMethod, Enum<InterpolatePixelMethod, Phase::after>),
+	QL_ATTRIBUTE(endian, Endian, Enum<EndianType, Phase::after>),
+	QL_ATTRIBUTE(fuzz, Fuzz, Fuzz),
+	QL_FE(magickgetimagechanneldepth, wrap<image_channel_depth, Wand, Enum<ChannelType, Phase::after>>),
+	QL_FE(magicksetimagechanneldepth, magicksetimagechanneldepth),
+	QL_FE(magickgetimagelength, wrap_filled<MagickGetImageLength, Filled<MagickSizeType>, Wand>),
+	QL_FE(magicksetimagecolor, wrap_counted<with_image<MagickSetImageColor>{}, colour_usage, MagickWand, AColour>),
+	QL_FE(magickgetimageclipmask, wrap<library::MagickGetImageClipMask, Wand>),
+	QL_FE(magicksetimageclipmask, wrap<with_image<library::MagickSetImageClipMask>{}, Wand, Wand>),
 	ZEND_FE_END
 };
 

@@ -141,6 +141,13 @@ extern const zend_function_entry wand_setting_functions[] = {
 	QL_FE(magicksetdepth, wrap<MagickSetDepth, Wand, LongExtent>),
 	QL_FE(magicksetextract, wrap<MagickSetExtract, Wand, StringOrNull>),
 	QL_FE(magickgetbackgroundcolor, wrap<MagickGetBackgroundColor, Wand>),
+	/* orientation, gravity and interpolation of the images to come */
+	QL_FE(magickgetorientation, wrap<MagickGetOrientation, Wand>),
+	QL_FE(magicksetorientation, wrap<MagickSetOrientation, Wand, Enum<OrientationType, Phase::after>>),
+	QL_FE(magickgetgravity, wrap<MagickGetGravity, Wand>),
+	QL_FE(magicksetgravity, wrap<MagickSetGravity, Wand, Enum<GravityType, Phase::after>>),
+	QL_FE(magickgetinterpolatemethod, wrap<MagickGetInterpolateMethod, Wand>),
+	QL_FE(magicksetinterpolatemethod, wrap<MagickSetInterpolateMethod, Wand, Enum<InterpolatePixelMethod, Phase::after>>),
 	ZEND_FE_END
 };
 

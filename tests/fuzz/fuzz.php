@@ -142,6 +142,13 @@ function image_wand()
     if (mt_rand(0, 1) && magickgetnumberimages($wand) > 0) {
         @magicksetimageindex($wand, mt_rand(0, 2));
     }
+    // now and then an orientation to turn by, or a clip path of its own to clip along
+    if (mt_rand(0, 2) === 0 && magickgetnumberimages($wand) > 0) {
+        @magicksetimageorientation($wand, mt_rand(1, 8));
+    }
+    if (mt_rand(0, 5) === 0 && magickgetnumberimages($wand) > 0) {
+        @magicksetimageprofile($wand, '8bim', clip_path_profile());
+    }
     return Handles::add($wand);
 }
 
@@ -161,6 +168,16 @@ function some_stream()
     default:
         return fopen(getcwd() . '/stream.bin', ['c+', 'w', 'a+'][mt_rand(0, 2)]);
     }
+}
+
+/* An 8BIM profile with one clip path, "Path 1", a triangle (Photoshop's path records). */
+function clip_path_profile(): string
+{
+    $fixed = fn (float $v) => pack('N', (int) round($v * 16777216));
+    $knot = fn (float $x, float $y) => pack('n', 1) . str_repeat($fixed($y) . $fixed($x), 3);
+    $records = pack('n', 6) . str_repeat("\0", 24) . pack('n', 8) . str_repeat("\0", 24) . pack('nn', 0, 3) . str_repeat("\0", 22)
+        . $knot(0.1, 0.1) . $knot(0.9, 0.2) . $knot(0.5, 0.9);
+    return '8BIM' . pack('n', 2000) . "\x06Path 1\0" . pack('N', strlen($records)) . $records;
 }
 
 function some_handle()
@@ -224,7 +241,8 @@ function some_string(): string
         'x.png', 'x.png[0]', 'png:x.png', 'msl:x', 'vid:*', 'text:x.txt[0]', '/etc/passwd', '../x.png', 'x_%d.png', '@list',
         'fd:0', 'browse:x', 'label:hello', 'xc:red', 'logo:', '*', '100x100', '10x10+5+5', '0x0', '-1x-1', '99999999x99999999',
         'a:b', "\0", 'Sans', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 'RGBA', 'rgb', 'RGBX', 'I', 'CMYK',
-        'filename:x', 'comment', 'exif:*', 'icc', 'date:*', '[a-', '*a*a*a*a*a*b', '{a,b}', 'x.png[1]', 'compose:args', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
+        'filename:x', 'comment', 'exif:*', 'icc', 'date:*', '[a-', '*a*a*a*a*a*b', '{a,b}', 'x.png[1]', 'compose:args', '#1', 'Path 1',
+        "#1\nPS", 'MSL:#1', '8bim', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
     switch (mt_rand(0, 9)) {
     case 0:
         return str_repeat(chr(mt_rand(32, 126)), mt_rand(1, 5000));
