@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 27c5a1aaf865ab85f3981bf110dfd6e4d572b0a9 */
+ * Stub hash: 68c60847386a17515f41bf84977d8aa29c428a73 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -1669,3 +1669,109 @@ ZEND_END_ARG_INFO()
 #define arginfo_pixelsetlastiteratorrow arginfo_pixelgetiteratorexception
 
 #define arginfo_pixelsynciterator arginfo_pixelgetiteratorexception
+
+#define arginfo_clonepixelwands arginfo_destroypixelwands
+
+#define arginfo_pixelclearexception arginfo_pixelgetexception
+
+#define arginfo_pixelgetcolorasnormalizedstring arginfo_pixelgetexception
+
+#define arginfo_pixelgetfuzz arginfo_pixelgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsetfuzz, 0, 0, 2)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_TYPE_INFO(0, fuzz, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_pixelgethsl arginfo_pixelgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsethsl, 0, 0, 4)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_TYPE_INFO(0, hue, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, saturation, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, luminosity, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_pixelgetmagickcolor arginfo_pixelgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsetmagickcolor, 0, 0, 2)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_TYPE_INFO(0, color, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsetcolorfromwand, 0, 0, 2)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_INFO(0, color_wand)
+ZEND_END_ARG_INFO()
+
+#define arginfo_clonepixeliterator arginfo_pixelgetiteratorexception
+
+#define arginfo_pixelgetcurrentiteratorrow arginfo_pixelgetiteratorexception
+
+#define arginfo_pixelgetiteratorrow arginfo_pixelgetiteratorexception
+
+#define arginfo_pixelcleariteratorexception arginfo_pixelgetiteratorexception
+
+#define arginfo_drawclearexception arginfo_drawgetexception
+
+#define arginfo_drawgetbordercolor arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsetbordercolor, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_INFO(0, border_color)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgetopacity arginfo_drawgetexception
+
+#define arginfo_drawsetopacity arginfo_drawsetfillopacity
+
+#define arginfo_drawgetdensity arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsetdensity, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, density, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgetfontresolution arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsetfontresolution, 0, 0, 3)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, x_resolution, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, y_resolution, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextdirection arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextdirection, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, direction, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextinterlinespacing arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextinterlinespacing, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, interline_spacing, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextinterwordspacing arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextinterwordspacing, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, interword_spacing, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextkerning arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextkerning, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, kerning, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawresetvectorgraphics arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickquerymultilinefontmetrics, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, text, IS_STRING, 0)
+ZEND_END_ARG_INFO()

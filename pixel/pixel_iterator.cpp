@@ -32,7 +32,7 @@ PixelIterator *new_iterator(MagickWand *wand)
 	return refuse_pinged(wand, false, "NewPixelIterator") ? nullptr : NewPixelIterator(wand);
 }
 
-/* The next or previous row; FALSE when the library has none. */
+/* The next, previous or current row; FALSE when the library has none. */
 template <PixelWand **(*Row)(PixelIterator *, size_t *)>
 void iterator_row(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -71,6 +71,12 @@ extern const zend_function_entry pixel_iterator_functions[] = {
 	QL_FE(pixelsetiteratorrow, wrap<PixelSetIteratorRow, Iterator, Long>),
 	QL_FE(pixelsetlastiteratorrow, wrap<PixelSetLastIteratorRow, Iterator>),
 	QL_FE(pixelsynciterator, wrap<PixelSyncIterator, Iterator>),
+
+	/* copies, the current row and its number, the exception */
+	QL_FE(clonepixeliterator, wrap<ClonePixelIterator, Iterator>),
+	QL_FE(pixelgetcurrentiteratorrow, iterator_row<PixelGetCurrentIteratorRow>),
+	QL_FE(pixelgetiteratorrow, wrap<cannot_raise<PixelGetIteratorRow>{}, Iterator>),
+	QL_FE(pixelcleariteratorexception, wrap<PixelClearIteratorException, Iterator>),
 	ZEND_FE_END
 };
 
