@@ -950,6 +950,73 @@ inline void set_packet_colour(PixelWand *wand, PacketColour packet)
 }
 
 /*
+ * 6.9's copy of a list of PixelWands allocates count & 8 bytes for the list where it needs count
+ * pointers, and writes past them: the list is made here. 7's call is sound.
+ */
+inline PixelWand **ClonePixelWands(const PixelWand **wands, size_t count)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return ::ClonePixelWands(wands, count);
+#else
+	auto **copies = static_cast<PixelWand **>(AcquireQuantumMemory(count, sizeof(PixelWand *)));
+	for (size_t at = 0; copies != nullptr && at < count; at++) {
+		copies[at] = ClonePixelWand(wands[at]);
+	}
+	return copies;
+#endif
+}
+
+/*
+ * 6.9's copy of an iterator copies its row's PixelWands with that call. The iterator is copied with
+ * a row of no width, then the copy is given the width and a copy of the row made as above. Its
+ * record starts with these fields; the layout is trusted only when the record's signature, row
+ * number and row wands are where they should be, and otherwise there is no copy.
+ */
+inline PixelIterator *ClonePixelIterator(PixelIterator *iterator)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return ::ClonePixelIterator(iterator);
+#else
+	struct Record {
+		size_t id;
+		char name[MaxTextExtent];
+		ExceptionInfo *exception;
+		CacheView *view;
+		RectangleInfo region;
+		MagickBooleanType active;
+		ssize_t y;
+		PixelWand **pixel_wands;
+		MagickBooleanType debug;
+		size_t signature;
+	};
+	auto *record = reinterpret_cast<Record *>(iterator);
+	size_t width = record->region.width;
+	bool trusted = record->signature == MagickSignature && record->exception != nullptr && record->view != nullptr
+		&& record->pixel_wands != nullptr && width >= 1 && record->y == PixelGetIteratorRow(iterator)
+		&& IsPixelWand(record->pixel_wands[0]) == MagickTrue && IsPixelWand(record->pixel_wands[width - 1]) == MagickTrue;
+	if (!trusted) {
+		return nullptr;
+	}
+	record->region.width = 0;
+	PixelIterator *clone = ::ClonePixelIterator(iterator);
+	record->region.width = width;
+	if (clone == nullptr) {
+		return nullptr;
+	}
+	auto *copy = reinterpret_cast<Record *>(clone);
+	PixelWand **row = library::ClonePixelWands(const_cast<const PixelWand **>(record->pixel_wands), width);
+	if (row == nullptr) {
+		DestroyPixelIterator(clone);
+		return nullptr;
+	}
+	RelinquishMagickMemory(copy->pixel_wands);
+	copy->pixel_wands = row;
+	copy->region.width = width;
+	return clone;
+#endif
+}
+
+/*
  * Where the pattern definition in progress starts in a DrawingWand's commands: 0 for none (or one
  * that starts with them), -1 when it cannot be told. The library offers no call that says; its
  * record starts with these fields in both versions, and the layout is trusted only when the record's

@@ -182,8 +182,9 @@ constexpr char interword_name[] = "interword_spacing";
 constexpr char interline_name[] = "interline_spacing";
 
 /*
- * Emptied, the commands no longer hold the start of a pattern definition in progress that followed
- * other commands: the library would take its body from past their end when it is popped.
+ * Inside a pattern definition the commands are not emptied: the library keeps where the definition's
+ * body starts in them, after its "push pattern", and would take the body from past their end when
+ * the definition is popped.
  */
 void drawresetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -193,7 +194,7 @@ void drawresetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	DrawingWand *wand = arguments.primary();
 	if (library::open_pattern_offset(wand) != 0) {
-		report("the commands cannot be emptied inside a pattern definition that follows other commands; pop the pattern first");
+		report("the commands cannot be emptied inside a pattern definition; pop the pattern first");
 		return;
 	}
 	DrawResetVectorGraphics(wand);

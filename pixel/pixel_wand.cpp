@@ -201,7 +201,7 @@ void clonepixelwands(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	zval *element;
 	ZEND_HASH_FOREACH_VAL(sources, element) {
-		if (fetch_wand<PixelWand>(element) == nullptr) {
+		if (Z_TYPE_P(element) != IS_RESOURCE || fetch_wand<PixelWand>(element) == nullptr) {
 			reportf("%s(): function can only act on an array of PixelWand resources");
 			return;
 		}
@@ -217,7 +217,7 @@ void clonepixelwands(INTERNAL_FUNCTION_PARAMETERS)
 	ZEND_HASH_FOREACH_VAL(sources, element) {
 		wands.items[at++] = fetch_wand<PixelWand>(element);
 	} ZEND_HASH_FOREACH_END();
-	PixelWand **copies = ClonePixelWands(wands.items, count);
+	PixelWand **copies = library::ClonePixelWands(wands.items, count);
 	wands.release();
 	if (copies == nullptr) {
 		RETURN_FALSE;
