@@ -153,6 +153,14 @@ const QL_UndefinedDecoration = 0,
     QL_LineThroughDecoration = 4;
 
 /**
+ * DirectionType
+ * @var int
+ */
+const QL_UndefinedDirection = 0,
+    QL_RightToLeftDirection = 1,
+    QL_LeftToRightDirection = 2;
+
+/**
  * DisposeType
  * @var int
  */

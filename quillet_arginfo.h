@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 68c60847386a17515f41bf84977d8aa29c428a73 */
+ * Stub hash: f83a7e94e789ed4c33e9ccdbeadc59f862c3a7e0 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)

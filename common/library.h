@@ -949,6 +949,26 @@ inline void set_packet_colour(PixelWand *wand, PacketColour packet)
 	library::PixelSetMagickColor(wand, &colour);
 }
 
+/* The colour's samples from 0 to 1, with black for CMYK and opacity (not 7's alpha) where it has alpha. */
+inline char *PixelGetColorAsNormalizedString(const PixelWand *wand)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	PacketColour colour = get_packet_colour(wand);
+	char text[MaxTextExtent];
+	int length = std::snprintf(text, sizeof text, "%g,%g,%g", QuantumScale * colour.red, QuantumScale * colour.green,
+		QuantumScale * colour.blue);
+	if (colour.colorspace == CMYKColorspace) {
+		length += std::snprintf(text + length, sizeof text - length, ",%g", QuantumScale * colour.index);
+	}
+	if (colour.matte) {
+		std::snprintf(text + length, sizeof text - length, ",%g", QuantumScale * colour.opacity);
+	}
+	return AcquireString(text);
+#else
+	return ::PixelGetColorAsNormalizedString(wand);
+#endif
+}
+
 /*
  * 6.9's copy of a list of PixelWands allocates count & 8 bytes for the list where it needs count
  * pointers, and writes past them: the list is made here. 7's call is sound.

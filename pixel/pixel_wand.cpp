@@ -372,7 +372,7 @@ extern const zend_function_entry pixel_wand_functions[] = {
 	/* copies, HSL, the library's colour record, fuzz */
 	QL_FE(clonepixelwands, clonepixelwands),
 	QL_FE(pixelclearexception, wrap<PixelClearException, OwnPixel>),
-	QL_FE(pixelgetcolorasnormalizedstring, wrap<PixelGetColorAsNormalizedString, Pixel>),
+	QL_FE(pixelgetcolorasnormalizedstring, wrap<library::PixelGetColorAsNormalizedString, Pixel>),
 	QL_FE(pixelgetfuzz, wrap<cannot_raise<PixelGetFuzz>{}, Pixel>),
 	QL_FE(pixelsetfuzz, wrap<PixelSetFuzz, Pixel, Double>),
 	QL_FE(pixelgethsl, pixelgethsl),
