@@ -1,7 +1,6 @@
 /* PixelWands: one colour each, read and set in normalised (0 to 1) or Quantum (0 to QuantumRange) form. */
 #include "common/handlers.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <iterator>
@@ -286,10 +285,12 @@ struct PacketArray : Array {
 	{
 		HashTable *table = Z_ARRVAL_P(value.arg);
 		zval *entries[packet_key_count];
+		bool complete = zend_hash_num_elements(table) == packet_key_count;
 		for (size_t at = 0; at < packet_key_count; at++) {
-			entries[at] = zend_hash_str_find(table, packet_keys[at], std::strlen(packet_keys[at]));
+			entries[at] = zend_hash_str_find_deref(table, packet_keys[at], std::strlen(packet_keys[at]));
+			complete = complete && entries[at] != nullptr;
 		}
-		if (zend_hash_num_elements(table) != packet_key_count || std::find(entries, entries + packet_key_count, nullptr) != entries + packet_key_count) {
+		if (!complete) {
 			report("the color array must hold exactly the keys colorspace, matte, fuzz, depth, red, green, blue, opacity and index");
 			return false;
 		}

@@ -58,6 +58,10 @@ $plain = newpixelwand();
 var_dump(pixelsetmagickcolor($plain, $set), pixelgetmagickcolor($plain) == $set, pixelgetfuzz($plain), pixelgetopacityquantum($plain),
     pixelgetalpha($plain), pixelgetgreenquantum($plain));
 var_dump(pixelsetmagickcolor($plain, ['colorspace' => QL_CMYKColorspace, 'index' => $range] + $set), pixelgetblack($plain));
+$five = 5;
+$byref = $set;
+$byref['red'] = &$five;
+var_dump(pixelsetmagickcolor($plain, $byref), pixelgetredquantum($plain));
 pixelsetmagickcolor($plain, $record);
 var_dump(pixelgetcolorasstring($plain), pixelgetmagickcolor($plain) === $record);
 // refused before the wand is looked at, and the wand keeps its colour
@@ -182,6 +186,8 @@ float(0)
 float(65535)
 NULL
 float(1)
+NULL
+float(5)
 string(15) "srgb(255,128,0)"
 bool(true)
 [256] pixelsetmagickcolor(): the color array must hold exactly the keys colorspace, matte, fuzz, depth, red, green, blue, opacity and index
