@@ -173,6 +173,14 @@ const QL_UndefinedDecoration = 0,
     QL_LineThroughDecoration = 4;
 
 /**
+ * DirectionType
+ * @var int
+ */
+const QL_UndefinedDirection = 0,
+    QL_RightToLeftDirection = 1,
+    QL_LeftToRightDirection = 2;
+
+/**
  * DisposeType
  * @var int
  */
@@ -4336,3 +4344,237 @@ function magicksetimageclipmask($wand, $clip_mask) {}
  * @return bool|null
  */
 function magickclipimagepath($wand, string $path_name, bool $inside) {}
+/* PixelWands, PixelIterators and DrawingWands: quillet's own additions */
+
+/**
+ * Full copies of PixelWands (of either kind), the script's own.
+ * @return array|false|null
+ */
+function clonepixelwands(array $pixel_wands) {}
+
+/**
+ * Clears the PixelWand's exception.
+ * @param resource $pixel_wand
+ * @return bool|null
+ */
+function pixelclearexception($pixel_wand) {}
+
+/**
+ * The PixelWand's colour as normalised text: each channel from 0 to 1.
+ * @param resource $pixel_wand
+ * @return string|false|null
+ */
+function pixelgetcolorasnormalizedstring($pixel_wand) {}
+
+/**
+ * The PixelWand's fuzz, a distance in sample values.
+ * @param resource $pixel_wand
+ * @return float|false|null
+ */
+function pixelgetfuzz($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's fuzz, a distance in sample values.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetfuzz($pixel_wand, float $fuzz) {}
+
+/**
+ * The PixelWand's colour as ["hue" => ..., "saturation" => ..., "luminosity" => ...], each from 0 to 1.
+ * @param resource $pixel_wand
+ * @return array|false|null
+ */
+function pixelgethsl($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's colour from hue, saturation and luminosity, each from 0 to 1.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsethsl($pixel_wand, float $hue, float $saturation, float $luminosity) {}
+
+/**
+ * The PixelWand's colour as the library's record: colorspace, matte, fuzz, depth, red, green, blue, opacity, index.
+ * @param resource $pixel_wand
+ * @return array|false|null
+ */
+function pixelgetmagickcolor($pixel_wand) {}
+
+/**
+ * Sets the PixelWand's colour from the library's record, as pixelgetmagickcolor answers it.
+ * @param resource $pixel_wand
+ * @return void
+ */
+function pixelsetmagickcolor($pixel_wand, array $color) {}
+
+/**
+ * Sets the PixelWand's colour to that of another.
+ * @param resource $pixel_wand
+ * @param resource $color_wand
+ * @return void
+ */
+function pixelsetcolorfromwand($pixel_wand, $color_wand) {}
+
+/**
+ * A copy of the PixelIterator, at the same row.
+ * @param resource $iterator
+ * @return resource|false|null
+ */
+function clonepixeliterator($iterator) {}
+
+/**
+ * The PixelWands of the PixelIterator's current row.
+ * @param resource $iterator
+ * @return array|false|null
+ */
+function pixelgetcurrentiteratorrow($iterator) {}
+
+/**
+ * The number of the PixelIterator's current row.
+ * @param resource $iterator
+ * @return int|false|null
+ */
+function pixelgetiteratorrow($iterator) {}
+
+/**
+ * Clears the PixelIterator's exception.
+ * @param resource $iterator
+ * @return bool|null
+ */
+function pixelcleariteratorexception($iterator) {}
+
+/**
+ * Clears the DrawingWand's exception.
+ * @param resource $drawing_wand
+ * @return bool|null
+ */
+function drawclearexception($drawing_wand) {}
+
+/**
+ * A new PixelWand with the border colour.
+ * @param resource $drawing_wand
+ * @return resource|false|null
+ */
+function drawgetbordercolor($drawing_wand) {}
+
+/**
+ * Sets the border colour.
+ * @param resource $drawing_wand
+ * @param resource|string $border_color
+ * @return void
+ */
+function drawsetbordercolor($drawing_wand, $border_color) {}
+
+/**
+ * The opacity of all that is drawn, from 0 (transparent) to 1.
+ * @param resource $drawing_wand
+ * @return float|false|null
+ */
+function drawgetopacity($drawing_wand) {}
+
+/**
+ * Sets the opacity of all that is drawn, from 0 (transparent) to 1.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsetopacity($drawing_wand, float $opacity) {}
+
+/**
+ * The density texts are rendered at, as a geometry ("72x72"), or "" when none is set.
+ * @param resource $drawing_wand
+ * @return string|false|null
+ */
+function drawgetdensity($drawing_wand) {}
+
+/**
+ * Sets the density texts are rendered at, a geometry such as "72x72".
+ * @param resource $drawing_wand
+ * @return bool|null
+ */
+function drawsetdensity($drawing_wand, string $density) {}
+
+/**
+ * The resolution of fonts as [x, y], in dots per inch.
+ * @param resource $drawing_wand
+ * @return array|false|null
+ */
+function drawgetfontresolution($drawing_wand) {}
+
+/**
+ * Sets the resolution of fonts, in dots per inch.
+ * @param resource $drawing_wand
+ * @return bool|null
+ */
+function drawsetfontresolution($drawing_wand, float $x_resolution, float $y_resolution) {}
+
+/**
+ * The direction of texts (QL_LeftToRightDirection ...).
+ * @param resource $drawing_wand
+ * @return int|false|null
+ */
+function drawgettextdirection($drawing_wand) {}
+
+/**
+ * Sets the direction of texts (QL_LeftToRightDirection, QL_RightToLeftDirection).
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextdirection($drawing_wand, int $direction) {}
+
+/**
+ * The space added between the lines of texts, in pixels.
+ * @param resource $drawing_wand
+ * @return float|false|null
+ */
+function drawgettextinterlinespacing($drawing_wand) {}
+
+/**
+ * Sets the space added between the lines of texts, in pixels.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextinterlinespacing($drawing_wand, float $interline_spacing) {}
+
+/**
+ * The space added between the words of texts, in pixels.
+ * @param resource $drawing_wand
+ * @return float|false|null
+ */
+function drawgettextinterwordspacing($drawing_wand) {}
+
+/**
+ * Sets the space added between the words of texts, in pixels.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextinterwordspacing($drawing_wand, float $interword_spacing) {}
+
+/**
+ * The space added between the characters of texts, in pixels.
+ * @param resource $drawing_wand
+ * @return float|false|null
+ */
+function drawgettextkerning($drawing_wand) {}
+
+/**
+ * Sets the space added between the characters of texts, in pixels.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawsettextkerning($drawing_wand, float $kerning) {}
+
+/**
+ * Empties the DrawingWand's recorded commands; its settings stay.
+ * @param resource $drawing_wand
+ * @return void
+ */
+function drawresetvectorgraphics($drawing_wand) {}
+
+/**
+ * The 13 metrics of a text of several lines drawn with a DrawingWand's font settings, as magickqueryfontmetrics answers them.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return array|false|null
+ */
+function magickquerymultilinefontmetrics($wand, $drawing_wand, string $text) {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: a7f141dd548b2302ce031cf2f0053bd3efe81a7f */
+ * Stub hash: 97f67104a4a0f5058b89a3ae53bf36c0d0c807b5 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -1843,3 +1843,109 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimageclipmask, 0, 0, 2)
 ZEND_END_ARG_INFO()
 
 #define arginfo_magickclipimagepath arginfo_magickclippathimage
+
+#define arginfo_clonepixelwands arginfo_destroypixelwands
+
+#define arginfo_pixelclearexception arginfo_pixelgetexception
+
+#define arginfo_pixelgetcolorasnormalizedstring arginfo_pixelgetexception
+
+#define arginfo_pixelgetfuzz arginfo_pixelgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsetfuzz, 0, 0, 2)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_TYPE_INFO(0, fuzz, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_pixelgethsl arginfo_pixelgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsethsl, 0, 0, 4)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_TYPE_INFO(0, hue, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, saturation, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, luminosity, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_pixelgetmagickcolor arginfo_pixelgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsetmagickcolor, 0, 0, 2)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_TYPE_INFO(0, color, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_pixelsetcolorfromwand, 0, 0, 2)
+	ZEND_ARG_INFO(0, pixel_wand)
+	ZEND_ARG_INFO(0, color_wand)
+ZEND_END_ARG_INFO()
+
+#define arginfo_clonepixeliterator arginfo_pixelgetiteratorexception
+
+#define arginfo_pixelgetcurrentiteratorrow arginfo_pixelgetiteratorexception
+
+#define arginfo_pixelgetiteratorrow arginfo_pixelgetiteratorexception
+
+#define arginfo_pixelcleariteratorexception arginfo_pixelgetiteratorexception
+
+#define arginfo_drawclearexception arginfo_drawgetexception
+
+#define arginfo_drawgetbordercolor arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsetbordercolor, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_INFO(0, border_color)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgetopacity arginfo_drawgetexception
+
+#define arginfo_drawsetopacity arginfo_drawsetfillopacity
+
+#define arginfo_drawgetdensity arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsetdensity, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, density, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgetfontresolution arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsetfontresolution, 0, 0, 3)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, x_resolution, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, y_resolution, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextdirection arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextdirection, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, direction, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextinterlinespacing arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextinterlinespacing, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, interline_spacing, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextinterwordspacing arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextinterwordspacing, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, interword_spacing, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawgettextkerning arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_drawsettextkerning, 0, 0, 2)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, kerning, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_drawresetvectorgraphics arginfo_drawgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickquerymultilinefontmetrics, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, text, IS_STRING, 0)
+ZEND_END_ARG_INFO()

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <strings.h>
 #include <string>
@@ -922,6 +923,193 @@ void each_artifact_name(const Image *image, F &&f)
 		}
 	}
 #endif
+}
+
+/* PixelWands and DrawingWands: the colour in 6.9's record, the drawing's pattern definition */
+
+/*
+ * A PixelWand's colour as 6.9's MagickPixelPacket holds it: samples from 0 to QuantumRange, opacity
+ * rather than alpha, and the black of a CMYK colour in its index. 7 keeps alpha, and black apart.
+ */
+struct PacketColour {
+	ColorspaceType colorspace;
+	bool matte;
+	double fuzz;
+	size_t depth;
+	double red;
+	double green;
+	double blue;
+	double opacity;
+	double index;
+};
+
+inline PacketColour get_packet_colour(const PixelWand *wand)
+{
+	MagickColour colour;
+	::PixelGetMagickColor(wand, &colour);
+#if QUILLET_MAGICK_VERSION >= 7
+	double index = colour.colorspace == CMYKColorspace ? colour.black : colour.index;
+	return {colour.colorspace, colour.alpha_trait != UndefinedPixelTrait, static_cast<double>(colour.fuzz), colour.depth,
+		static_cast<double>(colour.red), static_cast<double>(colour.green), static_cast<double>(colour.blue),
+		QuantumRange - static_cast<double>(colour.alpha), index};
+#else
+	return {colour.colorspace, colour.matte == MagickTrue, static_cast<double>(colour.fuzz), colour.depth,
+		static_cast<double>(colour.red), static_cast<double>(colour.green), static_cast<double>(colour.blue),
+		static_cast<double>(colour.opacity), static_cast<double>(colour.index)};
+#endif
+}
+
+/* The rest of the wand's colour (its storage class, 7's count) stays as it was. */
+inline void set_packet_colour(PixelWand *wand, PacketColour packet)
+{
+	MagickColour colour;
+	::PixelGetMagickColor(wand, &colour);
+	colour.colorspace = packet.colorspace;
+	colour.fuzz = packet.fuzz;
+	colour.depth = packet.depth;
+	colour.red = packet.red;
+	colour.green = packet.green;
+	colour.blue = packet.blue;
+#if QUILLET_MAGICK_VERSION >= 7
+	colour.alpha_trait = packet.matte ? BlendPixelTrait : UndefinedPixelTrait;
+	colour.alpha = QuantumRange - packet.opacity;
+	(packet.colorspace == CMYKColorspace ? colour.black : colour.index) = packet.index;
+#else
+	colour.matte = packet.matte ? MagickTrue : MagickFalse;
+	colour.opacity = packet.opacity;
+	colour.index = packet.index;
+#endif
+	library::PixelSetMagickColor(wand, &colour);
+}
+
+/* The colour's samples from 0 to 1, with black for CMYK and opacity (not 7's alpha) where it has alpha. */
+inline char *PixelGetColorAsNormalizedString(const PixelWand *wand)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	PacketColour colour = get_packet_colour(wand);
+	char text[MaxTextExtent];
+	int length = std::snprintf(text, sizeof text, "%g,%g,%g", QuantumScale * colour.red, QuantumScale * colour.green,
+		QuantumScale * colour.blue);
+	if (colour.colorspace == CMYKColorspace) {
+		length += std::snprintf(text + length, sizeof text - length, ",%g", QuantumScale * colour.index);
+	}
+	if (colour.matte) {
+		std::snprintf(text + length, sizeof text - length, ",%g", QuantumScale * colour.opacity);
+	}
+	return AcquireString(text);
+#else
+	return ::PixelGetColorAsNormalizedString(wand);
+#endif
+}
+
+/*
+ * 6.9's copy of a list of PixelWands allocates count & 8 bytes for the list where it needs count
+ * pointers, and writes past them: the list is made here. 7's call is sound.
+ */
+inline PixelWand **ClonePixelWands(const PixelWand **wands, size_t count)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return ::ClonePixelWands(wands, count);
+#else
+	auto **copies = static_cast<PixelWand **>(AcquireQuantumMemory(count, sizeof(PixelWand *)));
+	for (size_t at = 0; copies != nullptr && at < count; at++) {
+		copies[at] = ClonePixelWand(wands[at]);
+	}
+	return copies;
+#endif
+}
+
+/*
+ * 6.9's copy of an iterator copies its row's PixelWands with that call. The iterator is copied with
+ * a row of no width, then the copy is given the width and a copy of the row made as above. Its
+ * record starts with these fields; the layout is trusted only when the record's signature, row
+ * number and row wands are where they should be, and otherwise there is no copy.
+ */
+inline PixelIterator *ClonePixelIterator(PixelIterator *iterator)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	return ::ClonePixelIterator(iterator);
+#else
+	struct Record {
+		size_t id;
+		char name[MaxTextExtent];
+		ExceptionInfo *exception;
+		CacheView *view;
+		RectangleInfo region;
+		MagickBooleanType active;
+		ssize_t y;
+		PixelWand **pixel_wands;
+		MagickBooleanType debug;
+		size_t signature;
+	};
+	auto *record = reinterpret_cast<Record *>(iterator);
+	size_t width = record->region.width;
+	bool trusted = record->signature == MagickSignature && record->exception != nullptr && record->view != nullptr
+		&& record->pixel_wands != nullptr && width >= 1 && record->y == PixelGetIteratorRow(iterator)
+		&& IsPixelWand(record->pixel_wands[0]) == MagickTrue && IsPixelWand(record->pixel_wands[width - 1]) == MagickTrue;
+	if (!trusted) {
+		return nullptr;
+	}
+	record->region.width = 0;
+	PixelIterator *clone = ::ClonePixelIterator(iterator);
+	record->region.width = width;
+	if (clone == nullptr) {
+		return nullptr;
+	}
+	auto *copy = reinterpret_cast<Record *>(clone);
+	PixelWand **row = library::ClonePixelWands(const_cast<const PixelWand **>(record->pixel_wands), width);
+	if (row == nullptr) {
+		DestroyPixelIterator(clone);
+		return nullptr;
+	}
+	RelinquishMagickMemory(copy->pixel_wands);
+	copy->pixel_wands = row;
+	copy->region.width = width;
+	return clone;
+#endif
+}
+
+/*
+ * Where the pattern definition in progress starts in a DrawingWand's commands: 0 for none (or one
+ * that starts with them), -1 when it cannot be told. The library offers no call that says; its
+ * record starts with these fields in both versions, and the layout is trusted only when the record's
+ * signature is in place and its commands are those the library lends.
+ */
+inline long open_pattern_offset(DrawingWand *wand)
+{
+	struct Record {
+		size_t id;
+		char name[MaxTextExtent];
+		Image *image;
+		ExceptionInfo *exception;
+		char *mvg;
+		size_t mvg_alloc, mvg_length, mvg_width;
+		char *pattern_id;
+		RectangleInfo pattern_bounds;
+		size_t pattern_offset;
+		size_t index;
+		DrawInfo **graphic_context;
+		MagickBooleanType filter_off;
+		size_t indent_depth;
+		int path_operation, path_mode; /* enumerations of the library's own */
+		MagickBooleanType destroy, debug;
+		size_t signature;
+	};
+	auto *record = reinterpret_cast<Record *>(wand);
+	DrawInfo *lent = PeekDrawingWand(wand);
+	if (lent == nullptr) {
+		return -1;
+	}
+	const char *commands = lent->primitive != nullptr ? lent->primitive : "";
+	const char *recorded = record->mvg != nullptr ? record->mvg : "";
+	bool trusted = record->signature == MagickCoreSignature && record->exception != nullptr
+		&& record->mvg_length == std::strlen(commands) && std::strcmp(recorded, commands) == 0
+		&& (record->pattern_id == nullptr || record->pattern_offset <= record->mvg_length);
+	DestroyDrawInfo(lent);
+	if (!trusted) {
+		return -1;
+	}
+	return record->pattern_id != nullptr ? static_cast<long>(record->pattern_offset) : 0;
 }
 
 /* Gives the image a pixel cache of the class; a failure is reported on the wand. */

@@ -8,6 +8,8 @@ namespace {
 
 constexpr char fill_colour_usage[] = "%s(): error in function call: function requires a DrawingWand resource, a fill color "
 	"PixelWand resource (or ImageMagick color string)";
+constexpr char border_colour_usage[] = "%s(): error in function call: function requires a DrawingWand resource and a border "
+	"color PixelWand resource (or ImageMagick color string)";
 constexpr char stroke_colour_usage[] = "%s(): error in function call: function requires a DrawingWand resource, a "
 	"strokecolor color PixelWand resource (or ImageMagick color string)";
 
@@ -86,6 +88,13 @@ extern const zend_function_entry drawing_attribute_functions[] = {
 	QL_FE(drawsetstrokemiterlimit, wrap<DrawSetStrokeMiterLimit, Drawing, Truncated>),
 	QL_FE(drawsetstrokepatternurl, wrap<DrawSetStrokePatternURL, Drawing, NonEmptyString>),
 	QL_FE(drawsetstrokewidth, wrap<DrawSetStrokeWidth, Drawing, Double>),
+
+	/* the border colour, the opacity of all that is drawn, the exception */
+	QL_FE(drawclearexception, wrap<DrawClearException, Drawing>),
+	QL_FE(drawgetbordercolor, wrap_colour<DrawGetBorderColor, Drawing>),
+	QL_FE(drawsetbordercolor, wrap_counted<DrawSetBorderColor, border_colour_usage, DrawingWand, AColour>),
+	QL_FE(drawgetopacity, wrap<cannot_raise<DrawGetOpacity>{}, Drawing>),
+	QL_FE(drawsetopacity, wrap<DrawSetOpacity, Drawing, Normalised>),
 	ZEND_FE_END
 };
 

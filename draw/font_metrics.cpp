@@ -1,6 +1,8 @@
 /* How large a text comes out with a DrawingWand's font settings, measured against a MagickWand's image. */
 #include "draw/drawing_files.h"
 
+#include <type_traits>
+
 namespace quillet {
 namespace {
 
@@ -30,15 +32,26 @@ double *query_metrics(MagickWand *wand, DrawingWand *drawing, const char *text, 
 /* index: one metric as a float; none: the whole list. */
 constexpr size_t all_metrics = metric_count;
 
-template <size_t index>
+/* The query of several lines always, or as the optional flag says. */
+enum class Lines { flagged, several };
+
+template <size_t index, Lines lines = Lines::flagged>
 void font_metrics(INTERNAL_FUNCTION_PARAMETERS)
 {
-	Arguments<Wand, UsedDrawing, NonEmptyString, Optional<Bool>> arguments;
+	using Taken = std::conditional_t<lines == Lines::several, Arguments<Wand, UsedDrawing, NonEmptyString>,
+		Arguments<Wand, UsedDrawing, NonEmptyString, Optional<Bool>>>;
+	Taken arguments;
 	if (!arguments.take(execute_data)) {
 		return;
 	}
-	auto [wand, drawing, text, multiline] = arguments.values();
-	double *metrics = query_metrics(wand, drawing, text, multiline == MagickTrue);
+	bool multiline = lines == Lines::several;
+	if constexpr (lines == Lines::flagged) {
+		multiline = arguments.template slot<3>();
+	}
+	auto wand = arguments.template slot<0>().wand;
+	auto drawing = arguments.template slot<1>().wand;
+	const char *text = NonEmptyString::pass(arguments.template slot<2>());
+	double *metrics = query_metrics(wand, drawing, text, multiline);
 	if (metrics == nullptr) {
 		RETURN_FALSE;
 	}
@@ -65,6 +78,9 @@ extern const zend_function_entry font_metric_functions[] = {
 	QL_FE(magickgetstringwidth, font_metrics<4>),
 	QL_FE(magickgetstringheight, font_metrics<5>),
 	QL_FE(magickgetmaxtextadvance, font_metrics<6>),
+
+	/* the metrics of a text of several lines */
+	QL_FE(magickquerymultilinefontmetrics, font_metrics<all_metrics, Lines::several>),
 	ZEND_FE_END
 };
 

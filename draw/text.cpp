@@ -113,6 +113,76 @@ void drawsetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
 	RETVAL_BOOL(DrawSetVectorGraphics(wand, rewrite ? rewritten.c_str() : description) == MagickTrue);
 }
 
+
+/* Density, spacing, direction, and the commands emptied */
+
+/*
+ * A density as the library reads one for text: "x" or "xXy" in dots per inch, each above 0 and no
+ * more than the most a glyph is rendered at. It is written between quotes into the commands.
+ */
+constexpr double densest = 10000.0;
+
+struct Density : QuotedString {
+	static bool before(slot &value)
+	{
+		if (!QuotedString::before(value)) {
+			return false;
+		}
+		GeometryInfo geometry{};
+		MagickStatusType flags = ParseGeometry(ZSTR_VAL(value), &geometry);
+		bool sigma = (flags & SigmaValue) != 0;
+		/* numbers and the separator between them only: no offsets, percentages or flags */
+		constexpr auto parts = static_cast<MagickStatusType>(RhoValue | SigmaValue | SeparatorValue | DecimalValue);
+		bool shaped = (flags & ~parts) == 0 && (flags & RhoValue) != 0;
+		if (!shaped || !in_range(geometry.rho) || (sigma && !in_range(geometry.sigma))) {
+			reportf("%s(): density (\"%s\") was invalid. It must be a geometry such as \"72x72\", each value above 0 and no more "
+			        "than %.0f", ZSTR_VAL(value), densest);
+			return false;
+		}
+		return true;
+	}
+
+private:
+	static bool in_range(double value) { return value > 0.0 && value <= densest; }
+};
+
+/* "d" for the resolution of fonts: above 0 and no more than the densest, tested before the handle. */
+struct Resolution : Double {
+	static bool before(slot &value)
+	{
+		if (!(value > 0.0 && value <= densest)) {
+			reportf("%s(): resolution (%g) was invalid. It must match \"0 < resolution <= %.0f\"", value, densest);
+			return false;
+		}
+		return true;
+	}
+};
+
+/* Spacings between glyphs, words and lines, in pixels: no wider than the largest image. */
+inline double widest_spacing() { return static_cast<double>(max_extent); }
+constexpr char kerning_name[] = "kerning";
+constexpr char interword_name[] = "interword_spacing";
+constexpr char interline_name[] = "interline_spacing";
+
+/*
+ * Inside a pattern definition the commands are not emptied: the library keeps where the definition's
+ * body starts in them, after its "push pattern", and would take the body from past their end when
+ * the definition is popped.
+ */
+void drawresetvectorgraphics(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Drawing> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	DrawingWand *wand = arguments.primary();
+	if (library::open_pattern_offset(wand) != 0) {
+		report("the commands cannot be emptied inside a pattern definition; pop the pattern first");
+		return;
+	}
+	DrawResetVectorGraphics(wand);
+}
+
 }
 
 extern const zend_function_entry text_functions[] = {
@@ -144,6 +214,21 @@ extern const zend_function_entry text_functions[] = {
 
 	QL_FE(drawgetvectorgraphics, wrap<DrawGetVectorGraphics, Drawing>),
 	QL_FE(drawsetvectorgraphics, drawsetvectorgraphics),
+
+	/* density, spacing and direction of texts; the commands emptied */
+	QL_FE(drawgetdensity, wrap<DrawGetDensity, Drawing>),
+	QL_FE(drawsetdensity, wrap<DrawSetDensity, Drawing, Density>),
+	QL_FE(drawgetfontresolution, wrap_filled<DrawGetFontResolution, Filled<double, double>, Drawing>),
+	QL_FE(drawsetfontresolution, wrap<DrawSetFontResolution, Drawing, Resolution, Resolution>),
+	QL_FE(drawgettextdirection, wrap<cannot_raise<DrawGetTextDirection>{}, Drawing>),
+	QL_FE(drawsettextdirection, wrap<DrawSetTextDirection, Drawing, Enum<DirectionType, Phase::after>>),
+	QL_FE(drawgettextinterlinespacing, wrap<cannot_raise<DrawGetTextInterlineSpacing>{}, Drawing>),
+	QL_FE(drawsettextinterlinespacing, wrap<DrawSetTextInterlineSpacing, Drawing, Bounded<interline_name, widest_spacing>>),
+	QL_FE(drawgettextinterwordspacing, wrap<cannot_raise<DrawGetTextInterwordSpacing>{}, Drawing>),
+	QL_FE(drawsettextinterwordspacing, wrap<DrawSetTextInterwordSpacing, Drawing, Bounded<interword_name, widest_spacing>>),
+	QL_FE(drawgettextkerning, wrap<cannot_raise<DrawGetTextKerning>{}, Drawing>),
+	QL_FE(drawsettextkerning, wrap<DrawSetTextKerning, Drawing, Bounded<kerning_name, widest_spacing>>),
+	QL_FE(drawresetvectorgraphics, drawresetvectorgraphics),
 	ZEND_FE_END
 };
 

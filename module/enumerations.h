@@ -66,6 +66,8 @@ struct Enumeration {
 		MEMBER(LZWCompression) MEMBER(RLECompression) MEMBER(ZipCompression)) \
 	ENUMERATION(DecorationType, false, MEMBER(UndefinedDecoration) MEMBER(NoDecoration) MEMBER(UnderlineDecoration) \
 		MEMBER(OverlineDecoration) MEMBER(LineThroughDecoration)) \
+	ENUMERATION(DirectionType, false, MEMBER(UndefinedDirection) MEMBER(RightToLeftDirection) \
+		MEMBER(LeftToRightDirection)) \
 	ENUMERATION(DisposeType, true, MEMBER(UnrecognizedDispose) MEMBER(UndefinedDispose) MEMBER(NoneDispose) \
 		MEMBER(BackgroundDispose) MEMBER(PreviousDispose)) \
 	ENUMERATION(EndianType, false, MEMBER(UndefinedEndian) MEMBER(LSBEndian) MEMBER(MSBEndian)) \

@@ -32,7 +32,7 @@ PixelIterator *new_iterator(MagickWand *wand)
 	return refuse_pinged(wand, false, "NewPixelIterator") ? nullptr : NewPixelIterator(wand);
 }
 
-/* The next or previous row; FALSE when the library has none. */
+/* The next, previous or current row; FALSE when the library has none. */
 template <PixelWand **(*Row)(PixelIterator *, size_t *)>
 void iterator_row(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -47,6 +47,21 @@ void iterator_row(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	report_short_wand_list(hand_out_iterator_row(record, wands, count, return_value), count);
+}
+
+/*
+ * The row the iterator is at. Before the first row (a previous row call ran past it) or after the
+ * last, the library would read the row outside the region there, and a sync would then write it:
+ * there is no current row, FALSE. Setting the row to its own number tells, as it refuses one
+ * outside the region.
+ */
+PixelWand **current_row(PixelIterator *iterator, size_t *count)
+{
+	*count = 0;
+	if (PixelSetIteratorRow(iterator, PixelGetIteratorRow(iterator)) != MagickTrue) {
+		return nullptr;
+	}
+	return PixelGetCurrentIteratorRow(iterator, count);
 }
 
 void clearpixeliterator(INTERNAL_FUNCTION_PARAMETERS)
@@ -71,6 +86,12 @@ extern const zend_function_entry pixel_iterator_functions[] = {
 	QL_FE(pixelsetiteratorrow, wrap<PixelSetIteratorRow, Iterator, Long>),
 	QL_FE(pixelsetlastiteratorrow, wrap<PixelSetLastIteratorRow, Iterator>),
 	QL_FE(pixelsynciterator, wrap<PixelSyncIterator, Iterator>),
+
+	/* copies, the current row and its number, the exception */
+	QL_FE(clonepixeliterator, wrap<library::ClonePixelIterator, Iterator>),
+	QL_FE(pixelgetcurrentiteratorrow, iterator_row<current_row>),
+	QL_FE(pixelgetiteratorrow, wrap<cannot_raise<PixelGetIteratorRow>{}, Iterator>),
+	QL_FE(pixelcleariteratorexception, wrap<PixelClearIteratorException, Iterator>),
 	ZEND_FE_END
 };
 

@@ -1,6 +1,11 @@
 /* PixelWands: one colour each, read and set in normalised (0 to 1) or Quantum (0 to QuantumRange) form. */
 #include "common/handlers.h"
 
+#include <cfloat>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
 namespace quillet {
 namespace {
 
@@ -158,6 +163,184 @@ void pixelsetquantumcolor(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+
+/* Copies of PixelWands, colours in HSL and in the library's own record */
+
+constexpr char hsl_message[] = "%s(): value of hue/saturation/luminosity argument (%f) was invalid. Value must be normalized "
+	"to \"0 <= value <= 1\"";
+
+using HslValue = InRange<unit_bound, hsl_message>;
+
+/* The exception queries do not take iterator rows: neither does the clear. */
+struct OwnPixel : Pixel {
+	static bool fetch(slot &value)
+	{
+		value.wand = fetch_wand<PixelWand, Rows::refused>(value.arg);
+		if (value.wand == nullptr) {
+			report(WandKind<PixelWand>::required);
+			return false;
+		}
+		clear_pending_exception(value.wand);
+		return true;
+	}
+};
+
+/* Full copies, the script's own, of PixelWands of either kind. */
+void clonepixelwands(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Array> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [sources] = arguments.values();
+	size_t count = zend_hash_num_elements(sources);
+	if (count < 1) {
+		report("array argument must contain at least 1 PixelWand resource");
+		return;
+	}
+	zval *element;
+	ZEND_HASH_FOREACH_VAL(sources, element) {
+		if (Z_TYPE_P(element) != IS_RESOURCE || fetch_wand<PixelWand>(element) == nullptr) {
+			reportf("%s(): function can only act on an array of PixelWand resources");
+			return;
+		}
+	} ZEND_HASH_FOREACH_END();
+	if (!library_memory_affordable(count, pixel_wand_footprint)) {
+		reportf("%s(): the %ld PixelWand resources requested need more memory than the request may still take",
+			static_cast<long>(count));
+		return;
+	}
+	RequestBuffer<const PixelWand *> wands;
+	wands.allocate(count);
+	size_t at = 0;
+	ZEND_HASH_FOREACH_VAL(sources, element) {
+		wands.items[at++] = fetch_wand<PixelWand>(element);
+	} ZEND_HASH_FOREACH_END();
+	PixelWand **copies = library::ClonePixelWands(wands.items, count);
+	wands.release();
+	if (copies == nullptr) {
+		RETURN_FALSE;
+	}
+	ResultArray result(return_value);
+	size_t registered = register_pixel_wands(result, copies, count, le_PixelWand);
+	MagickRelinquishMemory(copies);
+	report_short_wand_list(registered, count);
+}
+
+void pixelgethsl(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Pixel> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	double hue = 0.0;
+	double saturation = 0.0;
+	double luminosity = 0.0;
+	PixelGetHSL(arguments.primary(), &hue, &saturation, &luminosity);
+	ResultArray result(return_value);
+	result.add("hue", hue) && result.add("saturation", saturation) && result.add("luminosity", luminosity);
+	result.finish();
+}
+
+/*
+ * The library's colour record as an array of these keys, in this order: the colourspace (a
+ * QL_ColorspaceType), whether the colour has alpha, its fuzz, its depth, and the samples.
+ */
+constexpr const char *packet_keys[] = {"colorspace", "matte", "fuzz", "depth", "red", "green", "blue", "opacity", "index"};
+constexpr size_t packet_key_count = std::size(packet_keys);
+
+void pixelgetmagickcolor(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Pixel> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	library::PacketColour colour = library::get_packet_colour(arguments.primary());
+	array_init_size(return_value, packet_key_count);
+	add_assoc_long(return_value, "colorspace", static_cast<zend_long>(colour.colorspace));
+	add_assoc_bool(return_value, "matte", colour.matte);
+	add_assoc_double(return_value, "fuzz", colour.fuzz);
+	add_assoc_long(return_value, "depth", static_cast<zend_long>(colour.depth));
+	const double samples[] = {colour.red, colour.green, colour.blue, colour.opacity, colour.index};
+	for (size_t at = 0; at < std::size(samples); at++) {
+		add_assoc_double(return_value, packet_keys[4 + at], samples[at]);
+	}
+}
+
+/* The depths a colour's text may be written with. */
+constexpr zend_long deepest = 64;
+
+/*
+ * "a" of exactly the keys pixelgetmagickcolor answers, each of its type and range, checked before
+ * the handle: ints for the colourspace (a member of ColorspaceType) and the depth (1 to 64), a bool
+ * for matte, numbers for the fuzz (0 or more) and the samples (0 to QuantumRange).
+ */
+struct PacketArray : Array {
+	struct slot {
+		zval *arg;
+		library::PacketColour colour;
+	};
+	static bool parse(zval *arg, slot &value, uint32_t position) { return Array::parse(arg, value.arg, position); }
+	static bool before(slot &value)
+	{
+		HashTable *table = Z_ARRVAL_P(value.arg);
+		zval *entries[packet_key_count];
+		bool complete = zend_hash_num_elements(table) == packet_key_count;
+		for (size_t at = 0; at < packet_key_count; at++) {
+			entries[at] = zend_hash_str_find_deref(table, packet_keys[at], std::strlen(packet_keys[at]));
+			complete = complete && entries[at] != nullptr;
+		}
+		if (!complete) {
+			report("the color array must hold exactly the keys colorspace, matte, fuzz, depth, red, green, blue, opacity and index");
+			return false;
+		}
+		library::PacketColour &colour = value.colour;
+		if (Z_TYPE_P(entries[0]) != IS_LONG || Z_TYPE_P(entries[3]) != IS_LONG) {
+			report("the colorspace and depth of the color array must be ints");
+			return false;
+		}
+		if (!check_enum_argument<ColorspaceType>(Z_LVAL_P(entries[0]))) {
+			return false;
+		}
+		colour.colorspace = static_cast<ColorspaceType>(Z_LVAL_P(entries[0]));
+		if (Z_TYPE_P(entries[1]) != IS_TRUE && Z_TYPE_P(entries[1]) != IS_FALSE) {
+			report("the matte of the color array must be a bool");
+			return false;
+		}
+		colour.matte = Z_TYPE_P(entries[1]) == IS_TRUE;
+		zend_long depth = Z_LVAL_P(entries[3]);
+		if (depth < 1 || depth > deepest) {
+			reportf("%s(): the depth of the color array (%ld) was invalid. It must match \"1 <= depth <= %ld\"", static_cast<long>(depth),
+				static_cast<long>(deepest));
+			return false;
+		}
+		colour.depth = static_cast<size_t>(depth);
+		const std::pair<size_t, double *> numbers[] = {{2, &colour.fuzz}, {4, &colour.red}, {5, &colour.green}, {6, &colour.blue},
+			{7, &colour.opacity}, {8, &colour.index}};
+		for (auto [at, target] : numbers) {
+			zval *entry = entries[at];
+			if (Z_TYPE_P(entry) != IS_LONG && Z_TYPE_P(entry) != IS_DOUBLE) {
+				reportf("%s(): the %s of the color array must be a number", packet_keys[at]);
+				return false;
+			}
+			double number = zval_get_double(entry);
+			bool fuzz = target == &colour.fuzz;
+			if (!(number >= 0.0 && number <= (fuzz ? DBL_MAX : module_quantum_range))) {
+				if (fuzz) {
+					reportf("%s(): the fuzz of the color array (%g) was invalid. It must be a finite number of 0 or more", number);
+				} else {
+					reportf("%s(): the %s of the color array (%g) was invalid. It must match \"0 <= %s <= %0.0f\"", packet_keys[at], number,
+						packet_keys[at], module_quantum_range);
+				}
+				return false;
+			}
+			*target = number;
+		}
+		return true;
+	}
+	static library::PacketColour pass(const slot &value) { return value.colour; }
+};
+
 }
 
 extern const zend_function_entry pixel_wand_functions[] = {
@@ -187,6 +370,17 @@ extern const zend_function_entry pixel_wand_functions[] = {
 	QL_FE(pixelsetcolorcount, wrap<PixelSetColorCount, Pixel, Long>),
 	QL_FE(pixelsetindex, wrap<PixelSetIndex, Pixel, ColormapIndex>),
 	QL_FE(pixelsetquantumcolor, pixelsetquantumcolor),
+	/* copies, HSL, the library's colour record, fuzz */
+	QL_FE(clonepixelwands, clonepixelwands),
+	QL_FE(pixelclearexception, wrap<PixelClearException, OwnPixel>),
+	QL_FE(pixelgetcolorasnormalizedstring, wrap<library::PixelGetColorAsNormalizedString, Pixel>),
+	QL_FE(pixelgetfuzz, wrap<cannot_raise<PixelGetFuzz>{}, Pixel>),
+	QL_FE(pixelsetfuzz, wrap<PixelSetFuzz, Pixel, Double>),
+	QL_FE(pixelgethsl, pixelgethsl),
+	QL_FE(pixelsethsl, wrap<PixelSetHSL, Pixel, HslValue, HslValue, HslValue>),
+	QL_FE(pixelgetmagickcolor, pixelgetmagickcolor),
+	QL_FE(pixelsetmagickcolor, wrap<library::set_packet_colour, Pixel, PacketArray>),
+	QL_FE(pixelsetcolorfromwand, wrap<PixelSetColorFromWand, Pixel, Pixel>),
 	ZEND_FE_END
 };
 

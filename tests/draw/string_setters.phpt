@@ -17,6 +17,8 @@ $attempts = [
     'drawcomment' => fn ($d) => drawcomment($d, "note\n$image"),
     'drawcomment, carriage return' => fn ($d) => drawcomment($d, "note\r"),
     'drawsetfont' => fn ($d) => drawsetfont($d, "$dir/x'\n$image\nfont 'y"),
+    'drawsetdensity' => fn ($d) => drawsetdensity($d, "72'\n$image\ndensity '72"),
+    'drawsetdensity, a geometry with more' => fn ($d) => drawsetdensity($d, "72x72 image over 0,0 4,4 $secret"),
 ];
 foreach ($attempts as $label => $attempt) {
     $drawing = newdrawingwand();
@@ -45,7 +47,7 @@ drawpoppattern($drawing);
 var_dump(drawsetfillpatternurl($drawing, '#dots_2.b'), drawgetfontfamily($drawing), drawgetclippath($drawing));
 var_dump(magickdrawimage(canvas(), $drawing));
 ?>
---EXPECT--
+--EXPECTF--
 drawsetfontfamily: [256] drawsetfontfamily(): Parameter cannot contain quotes, backslashes or control characters
 null, no command added
 drawsetfontfamily, backslash: [256] drawsetfontfamily(): Parameter cannot contain quotes, backslashes or control characters
@@ -64,6 +66,10 @@ drawcomment, carriage return: [256] drawcomment(): Parameter cannot contain line
 null, no command added
 drawsetfont: [256] drawsetfont(): Parameter cannot contain quotes, backslashes or control characters
 bool, no command added
+drawsetdensity: [256] drawsetdensity(): Parameter cannot contain quotes, backslashes or control characters
+null, no command added
+drawsetdensity, a geometry with more: [256] drawsetdensity(): density ("72x72 image over 0,0 4,4 %s") was invalid. It must be a geometry such as "72x72", each value above 0 and no more than 10000
+null, no command added
 -- an annotation's text is escaped by the library and stays text
 1 line break (inside the text), bool(true)
 -- ordinary values pass

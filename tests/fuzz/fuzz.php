@@ -255,7 +255,9 @@ function some_string(): string
 
 function some_array(int $depth = 0): array
 {
-    switch (mt_rand(0, 6)) {
+    switch (mt_rand(0, 7)) {
+    case 7:
+        return some_colour_record();
     case 0:
         return [];
     case 1:
@@ -267,6 +269,20 @@ function some_array(int $depth = 0): array
     default:
         return array_map(fn () => some_number(), range(0, mt_rand(0, 20)));
     }
+}
+
+/* A PixelWand's colour record (pixelsetmagickcolor), now and then with one value of any kind. */
+function some_colour_record(): array
+{
+    $record = ['colorspace' => [QL_sRGBColorspace, QL_CMYKColorspace, QL_GRAYColorspace][mt_rand(0, 2)], 'matte' => (bool) mt_rand(0, 1),
+        'fuzz' => (float) mt_rand(0, 100), 'depth' => [8, 16, 1, 64][mt_rand(0, 3)]];
+    foreach (['red', 'green', 'blue', 'opacity', 'index'] as $key) {
+        $record[$key] = mt_rand(0, 1) ? (float) mt_rand(0, (int) QL_QuantumRange) : [0, QL_QuantumRange][mt_rand(0, 1)];
+    }
+    if (mt_rand(0, 2) === 0) {
+        $record[array_rand($record)] = some_number();
+    }
+    return $record;
 }
 
 function some_argument(int $depth = 0)
