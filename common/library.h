@@ -15,6 +15,7 @@
 #include <strings.h>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quillet {
 
@@ -873,15 +874,6 @@ inline ChannelType sparse_channels(MagickWand *wand, ChannelType channel)
 	kept |= image->matte != MagickFalse ? OpacityChannel : 0;
 	return static_cast<ChannelType>(channel & kept);
 }
-inline MagickBooleanType MagickSparseColorImageChannel(MagickWand *wand, ChannelType channel, SparseColorMethod method, size_t count,
-	const double *values)
-{
-	return ::MagickSparseColorImage(wand, sparse_channels(wand, channel), method, count, values);
-}
-inline MagickBooleanType MagickSparseColorImage(MagickWand *wand, SparseColorMethod method, size_t count, const double *values)
-{
-	return MagickSparseColorImageChannel(wand, DefaultChannels, method, count, values);
-}
 /* The colour values the sparse colour of each point takes: those of the channels it changes on the current image. */
 inline size_t sparse_colour_values(MagickWand *wand, ChannelType channel)
 {
@@ -891,6 +883,25 @@ inline size_t sparse_colour_values(MagickWand *wand, ChannelType channel)
 		values += (kept & one) != 0 ? 1 : 0;
 	}
 	return values;
+}
+/* 6.9 takes a point's last value as opacity where 7 takes alpha: the script gives alpha on both. */
+inline MagickBooleanType MagickSparseColorImageChannel(MagickWand *wand, ChannelType channel, SparseColorMethod method, size_t count,
+	const double *values)
+{
+	ChannelType kept = sparse_channels(wand, channel);
+	if ((kept & OpacityChannel) == 0) {
+		return ::MagickSparseColorImage(wand, kept, method, count, values);
+	}
+	std::vector<double> opacities(values, values + count);
+	size_t each = 2 + sparse_colour_values(wand, channel);
+	for (size_t at = (method == PolynomialColorInterpolate ? 1 : 0) + each - 1; at < count; at += each) {
+		opacities[at] = 1.0 - opacities[at];
+	}
+	return ::MagickSparseColorImage(wand, kept, method, count, opacities.data());
+}
+inline MagickBooleanType MagickSparseColorImage(MagickWand *wand, SparseColorMethod method, size_t count, const double *values)
+{
+	return MagickSparseColorImageChannel(wand, DefaultChannels, method, count, values);
 }
 
 #endif

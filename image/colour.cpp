@@ -157,10 +157,10 @@ struct Numbers : DoubleArray {
 
 /*
  * Interpolated colours and polynomials cost their points or terms for every pixel: 1000 points of an
- * inverse-distance colouring over a megapixel take about 20 seconds. A call that would take more steps
+ * inverse-distance colouring over a megapixel take about 17 seconds, a polynomial of 1000 terms 11. A call that would take more steps
  * than this is refused.
  */
-constexpr double colour_step_budget = 1073741824.0; /* 2^30 */
+constexpr double colour_step_budget = 268435456.0; /* 2^28 */
 
 bool affordable_steps(MagickWand *wand, double per_pixel, const char *unit, Deferred &refusal)
 {
