@@ -688,6 +688,7 @@ inline constexpr auto MagickSigmoidalContrastImageChannel = in_channels<MagickSi
 inline constexpr auto MagickLevelizeImageChannel = in_channels<MagickLevelizeImage>{};
 inline constexpr auto MagickLevelImageColorsChannel = in_channels<MagickLevelImageColors>{};
 inline constexpr auto MagickHaldClutImageChannel = in_channels<MagickHaldClutImage>{};
+using ::MagickFunctionImage;
 inline constexpr auto MagickFunctionImageChannel = in_channels<MagickFunctionImage>{};
 inline constexpr auto MagickClampImageChannel = in_channels<MagickClampImage>{};
 inline constexpr auto MagickRandomThresholdImageChannel = in_channels<MagickRandomThresholdImage>{};
@@ -851,6 +852,11 @@ using ::MagickLevelizeImageChannel;
 using ::MagickLevelImageColorsChannel;
 using ::MagickHaldClutImageChannel;
 using ::MagickFunctionImageChannel;
+/* 6.9's plain function changes alpha too; like its other plain calls (and 7's), it keeps to the default channels here */
+inline MagickBooleanType MagickFunctionImage(MagickWand *wand, MagickFunction function, size_t count, const double *parameters)
+{
+	return ::MagickFunctionImageChannel(wand, DefaultChannels, function, count, parameters);
+}
 using ::MagickClampImageChannel;
 using ::MagickRandomThresholdImageChannel;
 using ::MagickOpaquePaintImageChannel;

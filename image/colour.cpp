@@ -202,7 +202,7 @@ void magickfunctionimage(INTERNAL_FUNCTION_PARAMETERS)
 		refusal.raise();
 		return;
 	}
-	auto call = channel_variant<MagickFunctionImage, library::MagickFunctionImageChannel>{};
+	auto call = channel_variant<library::MagickFunctionImage, library::MagickFunctionImageChannel>{};
 	RETURN_BOOL(call(wand, function, count, parameters, channel) == MagickTrue);
 }
 
