@@ -177,7 +177,7 @@ bool affordable_steps(MagickWand *wand, double per_pixel, const char *unit, Defe
 }
 
 /* The number of parameters a function takes: a polynomial's coefficients, or up to 4 of the others'. */
-bool function_parameters(MagickWand *wand, MagickFunction function, size_t count, Deferred &refusal)
+bool function_parameters(MagickWand *wand, MagickFunction function, size_t count, const double *, zend_long, Deferred &refusal)
 {
 	if (function == PolynomialFunction) {
 		return affordable_steps(wand, static_cast<double>(count), "polynomial terms", refusal);
@@ -189,29 +189,12 @@ bool function_parameters(MagickWand *wand, MagickFunction function, size_t count
 	return true;
 }
 
-void magickfunctionimage(INTERNAL_FUNCTION_PARAMETERS)
-{
-	Arguments<Wand, Enum<MagickFunction>, Numbers, Channel> arguments;
-	if (!arguments.take(execute_data)) {
-		return;
-	}
-	auto [wand, function, count, parameters, channel] = arguments.values();
-	Deferred refusal;
-	if (!function_parameters(wand, function, count, refusal)) {
-		arguments.release();
-		refusal.raise();
-		return;
-	}
-	auto call = channel_variant<library::MagickFunctionImage, library::MagickFunctionImageChannel>{};
-	RETURN_BOOL(call(wand, function, count, parameters, channel) == MagickTrue);
-}
-
 /*
  * The points of a sparse colour: x, y and a value from 0 to 1 for each channel the call changes on
  * the current image; a polynomial's order comes first. The inverse-distance methods weigh every point
  * at every pixel.
  */
-bool sparse_points(MagickWand *wand, SparseColorMethod method, size_t count, zend_long channel, Deferred &refusal)
+bool sparse_points(MagickWand *wand, SparseColorMethod method, size_t count, const double *, zend_long channel, Deferred &refusal)
 {
 	if (MagickGetNumberImages(wand) == 0) {
 		return true;
@@ -232,21 +215,21 @@ bool sparse_points(MagickWand *wand, SparseColorMethod method, size_t count, zen
 	return !weighs_all || affordable_steps(wand, static_cast<double>(points_part / each), "points", refusal);
 }
 
-void magicksparsecolorimage(INTERNAL_FUNCTION_PARAMETERS)
+/* A call whose arguments also fit the current image (Fits, with the values and a refusal to compose), else refused. */
+template <auto Fits, auto Call, class... Args>
+void fitting_image(INTERNAL_FUNCTION_PARAMETERS)
 {
-	Arguments<Wand, Enum<SparseColorMethod>, Numbers, Channel> arguments;
+	Arguments<Args...> arguments;
 	if (!arguments.take(execute_data)) {
 		return;
 	}
-	auto [wand, method, count, values, channel] = arguments.values();
 	Deferred refusal;
-	if (!sparse_points(wand, method, count, channel, refusal)) {
+	if (!arguments.apply([&refusal](auto... values) { return Fits(values..., refusal); })) {
 		arguments.release();
 		refusal.raise();
 		return;
 	}
-	auto call = channel_variant<library::MagickSparseColorImage, library::MagickSparseColorImageChannel>{};
-	RETURN_BOOL(call(wand, method, count, values, channel) == MagickTrue);
+	call_and_deliver<Call>(return_value, arguments);
 }
 
 constexpr char level_colors_usage[] = "%s(): error in function call: function requires a MagickWand resource, a black color "
@@ -299,8 +282,10 @@ extern const zend_function_entry colour_functions[] = {
 	QL_FE(magickhaldclutimage, wrap<channel_variant<MagickHaldClutImage, library::MagickHaldClutImageChannel>{}, Wand, Wand, Channel>),
 	QL_FE(magickcolormatriximage, wrap<recolor_image, Wand, ColourMatrix>),
 	QL_FE(magickcolordecisionlistimage, wrap<MagickColorDecisionListImage, Wand, DecisionList>),
-	QL_FE(magicksparsecolorimage, magicksparsecolorimage),
-	QL_FE(magickfunctionimage, magickfunctionimage),
+	QL_FE(magicksparsecolorimage, fitting_image<sparse_points, channel_variant<library::MagickSparseColorImage,
+		library::MagickSparseColorImageChannel>{}, Wand, Enum<SparseColorMethod>, Numbers, Channel>),
+	QL_FE(magickfunctionimage, fitting_image<function_parameters, channel_variant<library::MagickFunctionImage,
+		library::MagickFunctionImageChannel>{}, Wand, Enum<MagickFunction>, Numbers, Channel>),
 	QL_FE(magickclampimage, wrap<channel_variant<MagickClampImage, library::MagickClampImageChannel>{}, Wand, Channel>),
 	QL_FE(magickorderedposterizeimage, wrap<channel_variant<library::MagickOrderedPosterizeImage, library::MagickOrderedPosterizeImageChannel>{},
 		Wand, NonEmptyString, Channel>),
