@@ -75,7 +75,6 @@ MagickBooleanType evaluate_image_channel(MagickWand *wand, ChannelType channel, 
 	return evaluable(wand) ? library::MagickEvaluateImageChannel(wand, channel, op, bounded_shift(op, value)) : MagickFalse;
 }
 
-
 /* Colour and tone: tone curves, colour lookups, sparse colours and segmentation. */
 
 /* A square colour matrix: the library reads no more than 6 x 6 of it, and quietly leaves the rest. */
@@ -107,7 +106,7 @@ bool plain_markup(const char *text)
 		}
 		const char *end = std::strstr(at + 4, "-->");
 		if (end == nullptr) {
-			return true; /* an unclosed comment: the library finds no element in it */
+			return false; /* no plain text either */
 		}
 		at = end + 3;
 	}
@@ -157,8 +156,8 @@ struct Numbers : DoubleArray {
 
 /*
  * Interpolated colours and polynomials cost their points or terms for every pixel: 1000 points of an
- * inverse-distance colouring over a megapixel take about 17 seconds, a polynomial of 1000 terms 11. A call that would take more steps
- * than this is refused.
+ * inverse-distance colouring over a megapixel take about 17 seconds, a polynomial of 1000 terms 11.
+ * A call that would take more steps than this is refused.
  */
 constexpr double colour_step_budget = 268435456.0; /* 2^28 */
 

@@ -203,6 +203,7 @@ magickcolordecisionlistimage($wand, '');
 magickcolordecisionlistimage($wand, '<!DOCTYPE c [<!ENTITY s "2 1 1">]>' . str_replace('2 1 1', '&s;', $cdl('2 1 1')));
 magickcolordecisionlistimage($wand, '<!-- a comment --><!ENTITY s "1">' . $cdl('1 1 1'));
 magickcolordecisionlistimage($wand, '<![CDATA[x]]>' . $cdl('1 1 1'));
+magickcolordecisionlistimage($wand, $cdl('1 1 1') . '<!-- never closed <!DOCTYPE c>');
 magickorderedposterizeimage($wand, '');
 magicksegmentimage($wand, QL_RGBColorspace, true, 1, 1.5);
 magicksegmentimage($wand, QL_UndefinedColorspace, false, 1, 1.5);
@@ -311,6 +312,7 @@ a wand as its own look-up: true
 [256] magickcolormatriximage(): array parameter length was not square; array must contain a square number amount of doubles
 [256] magickcolormatriximage(): array parameter was too large; a color matrix may contain at most 36 (6x6) doubles
 [256] magickcolordecisionlistimage(): Parameter cannot be an empty string
+[256] magickcolordecisionlistimage(): the color decision list may hold elements, text and comments only; a document type or other declaration is not accepted
 [256] magickcolordecisionlistimage(): the color decision list may hold elements, text and comments only; a document type or other declaration is not accepted
 [256] magickcolordecisionlistimage(): the color decision list may hold elements, text and comments only; a document type or other declaration is not accepted
 [256] magickcolordecisionlistimage(): the color decision list may hold elements, text and comments only; a document type or other declaration is not accepted
