@@ -900,7 +900,7 @@ inline MagickBooleanType MagickSparseColorImageChannel(MagickWand *wand, Channel
 	}
 	std::vector<double> opacities(values, values + count);
 	size_t each = 2 + sparse_colour_values(wand, channel);
-	for (size_t at = (method == PolynomialColorInterpolate ? 1 : 0) + each - 1; at < count; at += each) {
+	for (size_t at = each - 1; at < count; at += each) {
 		opacities[at] = 1.0 - opacities[at];
 	}
 	return ::MagickSparseColorImage(wand, kept, method, count, opacities.data());

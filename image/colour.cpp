@@ -190,28 +190,30 @@ bool function_parameters(MagickWand *wand, MagickFunction function, size_t count
 
 /*
  * The points of a sparse colour: x, y and a value from 0 to 1 for each channel the call changes on
- * the current image; a polynomial's order comes first. The inverse-distance methods weigh every point
- * at every pixel.
+ * the current image. The inverse-distance methods weigh every point at every pixel. The library's
+ * polynomial fit reads past the points it is given and makes colours unrelated to them (a surface of
+ * blue points comes out black), on both versions: it is refused.
  */
 bool sparse_points(MagickWand *wand, SparseColorMethod method, size_t count, const double *, zend_long channel, Deferred &refusal)
 {
+	if (method == PolynomialColorInterpolate) {
+		refusal.fixed("the polynomial sparse colour of the library reads past its points and makes wrong colours; it is not accepted "
+			"(the barycentric and bilinear methods fit the points)");
+		return false;
+	}
 	if (MagickGetNumberImages(wand) == 0) {
 		return true;
 	}
 	auto channels = static_cast<ChannelType>(channel == no_channel ? AllChannels & ~OpacityChannel : channel);
 	size_t each = 2 + library::sparse_colour_values(wand, channels);
-	bool polynomial = method == PolynomialColorInterpolate;
-	size_t points_part = polynomial ? count - 1 : count;
-	if (count < (polynomial ? 1 + each : each) || points_part % each != 0) {
-		refusal.format(polynomial ? "%s(): function requires an array of the polynomial's order, then %ld numbers for each point (x, y and "
-			"a value for each of %ld channels); %ld numbers were given" : "%s(): function requires an array of %ld numbers for each point "
-			"(x, y and a value for each of %ld channels); %ld numbers were given", static_cast<long>(each), static_cast<long>(each - 2),
-			static_cast<long>(count));
+	if (count % each != 0) {
+		refusal.format("%s(): function requires an array of %ld numbers for each point (x, y and a value for each of %ld channels); %ld "
+			"numbers were given", static_cast<long>(each), static_cast<long>(each - 2), static_cast<long>(count));
 		return false;
 	}
 	bool weighs_all = method == ShepardsColorInterpolate || method == InverseColorInterpolate || method == VoronoiColorInterpolate
 		|| method == ManhattanColorInterpolate;
-	return !weighs_all || affordable_steps(wand, static_cast<double>(points_part / each), "points", refusal);
+	return !weighs_all || affordable_steps(wand, static_cast<double>(count / each), "points", refusal);
 }
 
 /* A call whose arguments also fit the current image (Fits, with the values and a refusal to compose), else refused. */

@@ -111,9 +111,9 @@ show_effects([
         $both($is(0, [1, 0, 0]), $is(1, [1, 0, 0]), $is(2, [0, 0, 1]), $is(3, [0, 0, 1]))],
     'shepards of the red channel: one value a point' => [['..'],
         fn ($w) => magicksparsecolorimage($w, QL_ShepardsColorInterpolate, [0, 0, 0, 1, 0, 0], QL_RedChannel), $is(0, [0, 1, 1])],
-    'polynomial of order 1, its order first: the library\'s fit replaces white' => [['..'],
-        fn ($w) => magicksparsecolorimage($w, QL_PolynomialColorInterpolate, [1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1]),
-        fn ($w) => !near(rgb_of($w), [1, 1, 1])],
+    'bilinear between a red left and a blue right column' => [['....'],
+        fn ($w) => magicksparsecolorimage($w, QL_BilinearColorInterpolate, [0, 0, 1, 0, 0, 3, 0, 0, 0, 1, 0, 1, 1, 0, 0, 3, 1, 0, 0, 1]),
+        $both($is(0, [1, 0, 0]), $is(3, [0, 0, 1]), fn ($w) => rgb_of($w, 1)[0] > rgb_of($w, 2)[0])],
     'inverse on a CMYK image: four values a point' => [function () {
         $w = picture(['..']);
         magicktransformimagecolorspace($w, QL_CMYKColorspace);
@@ -195,7 +195,7 @@ magicksparsecolorimage($wand, QL_ShepardsColorInterpolate, []);
 magicksparsecolorimage($wand, QL_ShepardsColorInterpolate, [0, 0, 1, 1]);
 magicksparsecolorimage($wand, QL_ShepardsColorInterpolate, [0, 0, 1, 1, 1, 0]);
 magicksparsecolorimage($wand, QL_ShepardsColorInterpolate, [0, 0, 1, 1, 1], QL_RedChannel);
-magicksparsecolorimage($wand, QL_PolynomialColorInterpolate, [0, 0, 1, 1, 1]);
+magicksparsecolorimage($wand, QL_PolynomialColorInterpolate, [1, 0, 0, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 1]);
 magickcolormatriximage($wand, []);
 magickcolormatriximage($wand, [1, 2, 3]);
 magickcolormatriximage($wand, array_fill(0, 49, 1));
@@ -271,7 +271,7 @@ the look-up wands stay as they were: rlb
 barycentric between red, lime and blue corners       true
 voronoi: each half the colour of its point           true
 shepards of the red channel: one value a point       true
-polynomial of order 1, its order first: the library's fit replaces white true
+bilinear between a red left and a blue right column  true
 inverse on a CMYK image: four values a point         true
 function: polynomial 2u - 0.25                       true
 function: sinusoid a quarter turn on, half amplitude true
@@ -307,7 +307,7 @@ a wand as its own look-up: true
 [256] magicksparsecolorimage(): function requires an array of 5 numbers for each point (x, y and a value for each of 3 channels); 4 numbers were given
 [256] magicksparsecolorimage(): function requires an array of 5 numbers for each point (x, y and a value for each of 3 channels); 6 numbers were given
 [256] magicksparsecolorimage(): function requires an array of 3 numbers for each point (x, y and a value for each of 1 channels); 5 numbers were given
-[256] magicksparsecolorimage(): function requires an array of the polynomial's order, then 5 numbers for each point (x, y and a value for each of 3 channels); 5 numbers were given
+[256] magicksparsecolorimage(): the polynomial sparse colour of the library reads past its points and makes wrong colours; it is not accepted (the barycentric and bilinear methods fit the points)
 [256] magickcolormatriximage(): the array parameter was empty
 [256] magickcolormatriximage(): array parameter length was not square; array must contain a square number amount of doubles
 [256] magickcolormatriximage(): array parameter was too large; a color matrix may contain at most 36 (6x6) doubles
