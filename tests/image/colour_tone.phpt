@@ -23,7 +23,7 @@ echo "-- tone curves\n";
 show_effects([
     'colour space to grey: the image is grey, its grey kept' => [['1'], fn ($w) => magicktransformimagecolorspace($w, QL_GRAYColorspace),
         fn ($w) => magickgetimagecolorspace($w) === QL_GRAYColorspace && near(rgb_of($w), [0.251, 0.251, 0.251])],
-    'colour space to CMYK: red is magenta and yellow' => [['R'], fn ($w) => magicktransformimagecolorspace($w, QL_CMYKColorspace),
+    'colour space to CMYK: the image is CMYK' => [['R'], fn ($w) => magicktransformimagecolorspace($w, QL_CMYKColorspace),
         fn ($w) => magickgetimagecolorspace($w) === QL_CMYKColorspace],
     'brightness up: a dark grey lightens' => [['1'], fn ($w) => magickbrightnesscontrastimage($w, 30, 0), fn ($w) => grey_of($w) > 0.35],
     'contrast up: dark darker, light lighter' => [['13'], fn ($w) => magickbrightnesscontrastimage($w, 0, 50),
@@ -229,7 +229,7 @@ var_dump(is_bool(magicksparsecolorimage($large, QL_BarycentricColorInterpolate, 
 --EXPECTF--
 -- tone curves
 colour space to grey: the image is grey, its grey kept true
-colour space to CMYK: red is magenta and yellow      true
+colour space to CMYK: the image is CMYK              true
 brightness up: a dark grey lightens                  true
 contrast up: dark darker, light lighter              true
 brightness of the red channel only                   true
