@@ -389,6 +389,16 @@ const QL_UndefinedEvaluateOperator = 0,
     QL_XorEvaluateOperator = 12;
 
 /**
+ * MagickFunction
+ * @var int
+ */
+const QL_UndefinedFunction = 0,
+    QL_PolynomialFunction = 1,
+    QL_SinusoidFunction = 2,
+    QL_ArcsinFunction = 3,
+    QL_ArctanFunction = 4;
+
+/**
  * MetricType
  * @var int
  */
@@ -509,6 +519,19 @@ const QL_UndefinedResource = 0,
     QL_MapResource = 4,
     QL_MemoryResource = 5,
     QL_ThreadResource = 6;
+
+/**
+ * SparseColorMethod
+ * @var int
+ */
+const QL_UndefinedColorInterpolate = 0,
+    QL_BarycentricColorInterpolate = 1,
+    QL_BilinearColorInterpolate = 7,
+    QL_PolynomialColorInterpolate = 8,
+    QL_ShepardsColorInterpolate = 16,
+    QL_VoronoiColorInterpolate = 18,
+    QL_InverseColorInterpolate = 19,
+    QL_ManhattanColorInterpolate = 20;
 
 /**
  * StorageType
@@ -1637,6 +1660,152 @@ function magickremoveimageprofiles($wand) {}
  */
 function magickstripimage($wand) {}
 
+/* Colour and tone: tone curves, colour lookups, sparse colours, segmentation */
+
+/**
+ * Converts the pixels of the current image into another colour space (QL_sRGBColorspace ...).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicktransformimagecolorspace($wand, int $colorspace) {}
+
+/**
+ * Changes the brightness and contrast of the current image, or of one channel of it, in percent from -100 to 100.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickbrightnesscontrastimage($wand, float $brightness, float $contrast, int $channel = -1) {}
+
+/**
+ * Stretches the levels of the current image, or of one channel of it, to the full range.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickautolevelimage($wand, int $channel = -1) {}
+
+/**
+ * Gamma-corrects the current image, or one channel of it, so that its mean becomes the middle of the range.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickautogammaimage($wand, int $channel = -1) {}
+
+/**
+ * Stretches the current image, or one channel of it, so that the given numbers of pixels become black and white.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickcontraststretchimage($wand, float $black_point, float $white_point, int $channel = -1) {}
+
+/**
+ * Stretches the current image linearly so that the given numbers of pixels become black and white.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicklinearstretchimage($wand, float $black_point, float $white_point) {}
+
+/**
+ * Raises (sharpen TRUE) or lowers the contrast of the current image, or of one channel of it, along a sigmoid curve.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksigmoidalcontrastimage($wand, bool $sharpen, float $alpha, float $beta, int $channel = -1) {}
+
+/**
+ * Maps the full range of the current image, or of one channel of it, into the range from the black to the white point.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicklevelizeimage($wand, float $black_point, float $gamma, float $white_point, int $channel = -1) {}
+
+/**
+ * Maps the colours of the current image, or of one channel of it, between a black and a white colour (or, inverted, from them).
+ * @param resource $wand
+ * @param resource|string $black_color
+ * @param resource|string $white_color
+ * @return bool|null
+ */
+function magicklevelimagecolors($wand, $black_color, $white_color, bool $invert, int $channel = -1) {}
+
+/**
+ * Replaces the colours of the current image, or of one channel of it, by a look-up in another wand's image.
+ * @param resource $wand
+ * @param resource $clut_wand
+ * @return bool|null
+ */
+function magickclutimage($wand, $clut_wand, int $channel = -1) {}
+
+/**
+ * Replaces the colours of the current image, or of one channel of it, by a look-up in another wand's Hald colour table.
+ * @param resource $wand
+ * @param resource $hald_wand
+ * @return bool|null
+ */
+function magickhaldclutimage($wand, $hald_wand, int $channel = -1) {}
+
+/**
+ * Recolours the current image with a square colour matrix of numbers, 6 x 6 at most.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickcolormatriximage($wand, array $color_matrix) {}
+
+/**
+ * Applies a colour decision list (CDL XML of slope, offset, power and saturation) to the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickcolordecisionlistimage($wand, string $color_correction_collection) {}
+
+/**
+ * Fills the current image, or one channel of it, with colours interpolated between points (QL_ShepardsColorInterpolate ...): x, y and a value for each channel, point after point.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksparsecolorimage($wand, int $method, array $arguments, int $channel = -1) {}
+
+/**
+ * Applies a function (QL_PolynomialFunction ...) with parameters to the current image, or to one channel of it.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickfunctionimage($wand, int $function, array $parameters, int $channel = -1) {}
+
+/**
+ * Clamps the samples of the current image, or of one channel of it, into the quantum range.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickclampimage($wand, int $channel = -1) {}
+
+/**
+ * Dithers the current image, or one channel of it, with a named threshold map ("o4x4", "checks,6" ...).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickorderedposterizeimage($wand, string $threshold_map, int $channel = -1) {}
+
+/**
+ * Thresholds each pixel of the current image, or of one channel of it, at a random value between low and high.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickrandomthresholdimage($wand, float $low, float $high, int $channel = -1) {}
+
+/**
+ * Mutes the colours of the current image as in moonlight, by a factor.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickblueshiftimage($wand, float $factor) {}
+
+/**
+ * Segments the current image into its main colour clusters, in a colour space.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksegmentimage($wand, int $colorspace, bool $verbose, float $cluster_threshold, float $smooth_threshold) {}
+
 /* Multi-image and composition operations */
 
 /**
@@ -1801,6 +1970,34 @@ function magickpaintopaqueimage($wand, $target_color, $fill_color, float $fuzz =
  * @return bool|null
  */
 function magickpainttransparentimage($wand, $target_color, float $alpha = 0.0, float $fuzz = 0.0) {}
+
+/* Colour replacements and flood fills with the library's current arguments */
+
+/**
+ * Replaces a colour (or, inverted, every other colour) of the current image, or of one channel of it, within a fuzz, with another.
+ * @param resource $wand
+ * @param resource|string $target_color
+ * @param resource|string $fill_color
+ * @return bool|null
+ */
+function magickopaquepaintimage($wand, $target_color, $fill_color, float $fuzz, bool $invert, int $channel = -1) {}
+
+/**
+ * Gives the pixels of a colour (or, inverted, of every other colour) of the current image, within a fuzz, an alpha.
+ * @param resource $wand
+ * @param resource|string $target_color
+ * @return bool|null
+ */
+function magicktransparentpaintimage($wand, $target_color, float $alpha, float $fuzz, bool $invert) {}
+
+/**
+ * Flood-fills the current image, or one channel of it, from a pixel: the region of its colour (or of the border colour), or inverted, of every other colour.
+ * @param resource $wand
+ * @param resource|string $fill_color
+ * @param resource|string|null $border_color
+ * @return bool|null
+ */
+function magickfloodfillpaintimage($wand, $fill_color, float $fuzz, $border_color, int $x, int $y, bool $invert, int $channel = -1) {}
 
 /* Wand-level settings */
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 97f67104a4a0f5058b89a3ae53bf36c0d0c807b5 */
+ * Stub hash: d2fd77aebcf6be417c9b949413803226d8ef3dc4 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -580,6 +580,117 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_magickstripimage arginfo_wandgetexception
 
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicktransformimagecolorspace, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, colorspace, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickbrightnesscontrastimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, brightness, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, contrast, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickautolevelimage, 0, 0, 1)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickautogammaimage arginfo_magickautolevelimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickcontraststretchimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, black_point, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, white_point, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicklinearstretchimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, black_point, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, white_point, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksigmoidalcontrastimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, sharpen, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, alpha, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, beta, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magicklevelizeimage arginfo_magicklevelimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicklevelimagecolors, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, black_color)
+	ZEND_ARG_INFO(0, white_color)
+	ZEND_ARG_TYPE_INFO(0, invert, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickclutimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, clut_wand)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickhaldclutimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, hald_wand)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickcolormatriximage arginfo_magickrecolorimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickcolordecisionlistimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, color_correction_collection, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksparsecolorimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, method, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, arguments, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickfunctionimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, function, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, parameters, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickclampimage arginfo_magickautolevelimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickorderedposterizeimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, threshold_map, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickrandomthresholdimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, low, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, high, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickblueshiftimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, factor, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksegmentimage, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, colorspace, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, verbose, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, cluster_threshold, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, smooth_threshold, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
 ZEND_BEGIN_ARG_INFO_EX(arginfo_magickappendimages, 0, 0, 1)
 	ZEND_ARG_INFO(0, wand)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, stack, _IS_BOOL, 0, "false")
@@ -694,6 +805,34 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magickpainttransparentimage, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, fuzz, IS_DOUBLE, 0, "0.0")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickopaquepaintimage, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, target_color)
+	ZEND_ARG_INFO(0, fill_color)
+	ZEND_ARG_TYPE_INFO(0, fuzz, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, invert, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicktransparentpaintimage, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, target_color)
+	ZEND_ARG_TYPE_INFO(0, alpha, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, fuzz, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, invert, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickfloodfillpaintimage, 0, 0, 7)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, fill_color)
+	ZEND_ARG_TYPE_INFO(0, fuzz, IS_DOUBLE, 0)
+	ZEND_ARG_INFO(0, border_color)
+	ZEND_ARG_TYPE_INFO(0, x, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, y, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, invert, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
 #define arginfo_magickgetcompression arginfo_wandgetexception
 
 #define arginfo_magickgetcompressionquality arginfo_wandgetexception
@@ -787,10 +926,7 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_magickgetimagedelay arginfo_wandgetexception
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_magickgetimagedepth, 0, 0, 1)
-	ZEND_ARG_INFO(0, wand)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
-ZEND_END_ARG_INFO()
+#define arginfo_magickgetimagedepth arginfo_magickautolevelimage
 
 #define arginfo_magickgetimagedispose arginfo_wandgetexception
 
@@ -825,10 +961,7 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagebias, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, bias, IS_DOUBLE, 0)
 ZEND_END_ARG_INFO()
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagecolorspace, 0, 0, 2)
-	ZEND_ARG_INFO(0, wand)
-	ZEND_ARG_TYPE_INFO(0, colorspace, IS_LONG, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_magicksetimagecolorspace arginfo_magicktransformimagecolorspace
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagecompose, 0, 0, 2)
 	ZEND_ARG_INFO(0, wand)
@@ -924,7 +1057,7 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_magickgetimagechannelmean arginfo_magickseparateimagechannel
 
-#define arginfo_magickgetimageextrema arginfo_magickgetimagedepth
+#define arginfo_magickgetimageextrema arginfo_magickautolevelimage
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_magickgetimagedistortion, 0, 0, 3)
 	ZEND_ARG_INFO(0, wand)
@@ -1730,7 +1863,7 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_magickgetcolorspace arginfo_wandgetexception
 
-#define arginfo_magicksetcolorspace arginfo_magicksetimagecolorspace
+#define arginfo_magicksetcolorspace arginfo_magicktransformimagecolorspace
 
 #define arginfo_magickgettype arginfo_wandgetexception
 

@@ -515,6 +515,12 @@ struct AsOffset : AsLong {
 	static zend_long pass(slot value) { return bound_offset(value); }
 };
 
+struct AsBool : CountedBase {
+	using slot = bool;
+	static void convert(zval *arg, slot &value) { value = zend_is_true(arg); }
+	static MagickBooleanType pass(slot value) { return value ? MagickTrue : MagickFalse; }
+};
+
 /* A colour: a PixelWand resource of either kind, or a colour string; NULL means none where allowed. */
 template <bool Nullable = false, const ColourTexts *Texts = &colour_texts>
 struct ColourArgument : CountedBase {

@@ -16,6 +16,7 @@
 #include <strings.h>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quillet {
 
@@ -692,6 +693,50 @@ inline MagickBooleanType MagickSetImageBias(MagickWand *wand, double bias)
 	return MagickSetImageArtifact(wand, "convolve:bias", text);
 }
 
+/* Colour and tone: the channel variants through the mask, and the calls 7 renamed or gave an argument. */
+inline constexpr auto MagickBrightnessContrastImageChannel = in_channels<MagickBrightnessContrastImage>{};
+inline constexpr auto MagickAutoLevelImageChannel = in_channels<MagickAutoLevelImage>{};
+inline constexpr auto MagickAutoGammaImageChannel = in_channels<MagickAutoGammaImage>{};
+inline constexpr auto MagickContrastStretchImageChannel = in_channels<MagickContrastStretchImage>{};
+inline constexpr auto MagickSigmoidalContrastImageChannel = in_channels<MagickSigmoidalContrastImage>{};
+inline constexpr auto MagickLevelizeImageChannel = in_channels<MagickLevelizeImage>{};
+inline constexpr auto MagickLevelImageColorsChannel = in_channels<MagickLevelImageColors>{};
+inline constexpr auto MagickHaldClutImageChannel = in_channels<MagickHaldClutImage>{};
+using ::MagickFunctionImage;
+inline constexpr auto MagickFunctionImageChannel = in_channels<MagickFunctionImage>{};
+inline constexpr auto MagickClampImageChannel = in_channels<MagickClampImage>{};
+inline constexpr auto MagickRandomThresholdImageChannel = in_channels<MagickRandomThresholdImage>{};
+inline constexpr auto MagickOpaquePaintImageChannel = in_channels<MagickOpaquePaintImage>{};
+/* 6.9 looks a colour up in its table by the table image's own interpolation */
+inline MagickBooleanType MagickClutImage(MagickWand *wand, const MagickWand *clut)
+{
+	auto *table = const_cast<MagickWand *>(clut);
+	PixelInterpolateMethod method = MagickGetNumberImages(table) > 0 ? MagickGetImageInterpolateMethod(table) : UndefinedInterpolatePixel;
+	return ::MagickClutImage(wand, clut, method);
+}
+inline constexpr auto MagickClutImageChannel = in_channels<MagickClutImage>{};
+inline MagickBooleanType MagickOrderedPosterizeImage(MagickWand *wand, const char *map) { return MagickOrderedDitherImage(wand, map); }
+inline constexpr auto MagickOrderedPosterizeImageChannel = in_channels<MagickOrderedPosterizeImage>{};
+inline MagickBooleanType MagickSparseColorImage(MagickWand *wand, SparseColorMethod method, size_t count, const double *values)
+{
+	return ::MagickSparseColorImage(wand, method, count, values);
+}
+inline constexpr auto MagickSparseColorImageChannel = in_channels<MagickSparseColorImage>{};
+/* The colour values the sparse colour of each point takes: those of the channels it changes on the current image. */
+inline size_t sparse_colour_values(MagickWand *wand, ChannelType channel)
+{
+	Image *image = GetImageFromMagickWand(wand);
+	ChannelType previous = SetImageChannelMask(image, channel);
+	size_t values = 0;
+	for (PixelChannel one : {RedPixelChannel, GreenPixelChannel, BluePixelChannel}) {
+		values += (GetPixelChannelTraits(image, one) & UpdatePixelTrait) != 0 ? 1 : 0;
+	}
+	values += (GetPixelBlackTraits(image) & UpdatePixelTrait) != 0 && image->colorspace == CMYKColorspace ? 1 : 0;
+	values += (GetPixelAlphaTraits(image) & UpdatePixelTrait) != 0 && image->alpha_trait != UndefinedPixelTrait ? 1 : 0;
+	SetImageChannelMask(image, previous);
+	return values;
+}
+
 #else
 
 template <auto Plain, auto Channeled, class... Rest>
@@ -810,6 +855,74 @@ using ::PixelSetOpacity;
 using ::PixelGetOpacityQuantum;
 using ::PixelSetOpacityQuantum;
 using ::MagickSetImageBias;
+
+/* colour and tone */
+using ::MagickBrightnessContrastImageChannel;
+using ::MagickAutoLevelImageChannel;
+using ::MagickAutoGammaImageChannel;
+using ::MagickContrastStretchImageChannel;
+using ::MagickSigmoidalContrastImageChannel;
+using ::MagickLevelizeImageChannel;
+using ::MagickLevelImageColorsChannel;
+using ::MagickHaldClutImageChannel;
+using ::MagickFunctionImageChannel;
+/* 6.9's plain function changes alpha too; like its other plain calls (and 7's), it keeps to the default channels here */
+inline MagickBooleanType MagickFunctionImage(MagickWand *wand, MagickFunction function, size_t count, const double *parameters)
+{
+	return ::MagickFunctionImageChannel(wand, DefaultChannels, function, count, parameters);
+}
+using ::MagickClampImageChannel;
+using ::MagickRandomThresholdImageChannel;
+using ::MagickOpaquePaintImageChannel;
+using ::MagickClutImage;
+using ::MagickClutImageChannel;
+using ::MagickOrderedPosterizeImage;
+using ::MagickOrderedPosterizeImageChannel;
+/*
+ * 6.9's sparse colour takes a value for each channel named, whether the image has it or not (black of
+ * an image that is not CMYK, opacity of one without alpha); 7 for each channel the image has. The
+ * channels named are kept to the image's, as 7 does; left out, they are the default ones.
+ */
+inline ChannelType sparse_channels(MagickWand *wand, ChannelType channel)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return channel;
+	}
+	const Image *image = GetImageFromMagickWand(wand);
+	long kept = RedChannel | GreenChannel | BlueChannel;
+	kept |= image->colorspace == CMYKColorspace ? IndexChannel : 0;
+	kept |= image->matte != MagickFalse ? OpacityChannel : 0;
+	return static_cast<ChannelType>(channel & kept);
+}
+/* The colour values the sparse colour of each point takes: those of the channels it changes on the current image. */
+inline size_t sparse_colour_values(MagickWand *wand, ChannelType channel)
+{
+	ChannelType kept = sparse_channels(wand, channel);
+	size_t values = 0;
+	for (ChannelType one : {RedChannel, GreenChannel, BlueChannel, IndexChannel, OpacityChannel}) {
+		values += (kept & one) != 0 ? 1 : 0;
+	}
+	return values;
+}
+/* 6.9 takes a point's last value as opacity where 7 takes alpha: the script gives alpha on both. */
+inline MagickBooleanType MagickSparseColorImageChannel(MagickWand *wand, ChannelType channel, SparseColorMethod method, size_t count,
+	const double *values)
+{
+	ChannelType kept = sparse_channels(wand, channel);
+	if ((kept & OpacityChannel) == 0) {
+		return ::MagickSparseColorImage(wand, kept, method, count, values);
+	}
+	std::vector<double> opacities(values, values + count);
+	size_t each = 2 + sparse_colour_values(wand, channel);
+	for (size_t at = each - 1; at < count; at += each) {
+		opacities[at] = 1.0 - opacities[at];
+	}
+	return ::MagickSparseColorImage(wand, kept, method, count, opacities.data());
+}
+inline MagickBooleanType MagickSparseColorImage(MagickWand *wand, SparseColorMethod method, size_t count, const double *values)
+{
+	return MagickSparseColorImageChannel(wand, DefaultChannels, method, count, values);
+}
 
 #endif
 

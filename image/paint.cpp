@@ -53,6 +53,40 @@ MagickBooleanType matte_flood_fill(MagickWand *wand, double alpha, double fuzz, 
 	return status;
 }
 
+
+/* Colour replacements and flood fills with the library's current arguments. */
+
+constexpr char opaque_paint_usage[] = "%s(): error in function call: function requires a MagickWand resource, a target color "
+	"PixelWand resource (or ImageMagick color string), a fill color PixelWand resource (or ImageMagick color string), a fuzz "
+	"value, an invert flag, and an optional channel";
+constexpr char transparent_paint_usage[] = "%s(): error in function call: function requires a MagickWand resource, a target "
+	"color PixelWand resource (or ImageMagick color string), an alpha value, a fuzz value, and an invert flag";
+constexpr char floodfill_paint_usage[] = "%s(): error in function call: function requires a MagickWand resource, a fill color "
+	"PixelWand resource (or ImageMagick color string), a fuzz value, NULL or a bordercolor PixelWand resource (or "
+	"ImageMagick color string), the x and y ordinates of the starting pixel, an invert flag, and an optional channel";
+
+/* Without a channel, every channel, alpha too (as the fill colour's alpha is painted on both hosts). */
+MagickBooleanType opaque_paint(MagickWand *wand, const PixelWand *target, const PixelWand *fill, double fuzz, MagickBooleanType invert,
+	zend_long channel)
+{
+	if (channel == no_channel) {
+		return MagickOpaquePaintImage(wand, target, fill, fuzz, invert);
+	}
+	return library::MagickOpaquePaintImageChannel(wand, static_cast<ChannelType>(channel), target, fill, fuzz, invert);
+}
+
+/*
+ * The region of the seed pixel's colour (or, with a border colour, of that colour), or with invert
+ * the region of every other colour: up to the border, for a fill to a border. Without a channel,
+ * every channel, as for the fills above.
+ */
+MagickBooleanType floodfill_paint(MagickWand *wand, const PixelWand *fill, double fuzz, const PixelWand *border, ssize_t x, ssize_t y,
+	MagickBooleanType invert, zend_long channel)
+{
+	return library::MagickFloodfillPaintImage(wand, channel == no_channel ? AllChannels : static_cast<ChannelType>(channel), fill, fuzz,
+		border, x, y, invert);
+}
+
 }
 
 extern const zend_function_entry paint_functions[] = {
@@ -66,6 +100,13 @@ extern const zend_function_entry paint_functions[] = {
 		wrap_counted<library::MagickPaintOpaqueImage, opaque_usage, MagickWand, AColour, AColour, Optional<AsDouble>>),
 	QL_FE(magickpainttransparentimage, wrap_counted<library::MagickPaintTransparentImage, transparent_usage, MagickWand,
 		AColour, Optional<AsDouble>, Optional<AsDouble>>),
+	/* colour replacements and flood fills with the library's current arguments */
+	QL_FE(magickopaquepaintimage,
+		wrap_counted<opaque_paint, opaque_paint_usage, MagickWand, AColour, AColour, AsDouble, AsBool, AsChannel>),
+	QL_FE(magicktransparentpaintimage,
+		wrap_counted<MagickTransparentPaintImage, transparent_paint_usage, MagickWand, AColour, AsDouble, AsDouble, AsBool>),
+	QL_FE(magickfloodfillpaintimage, wrap_counted<floodfill_paint, floodfill_paint_usage, MagickWand, AColour, AsDouble, AColourOrNull,
+		AsLong, AsLong, AsBool, AsChannel>),
 	ZEND_FE_END
 };
 

@@ -113,6 +113,8 @@ struct Enumeration {
 		MEMBER(MaxEvaluateOperator) MEMBER(MinEvaluateOperator) MEMBER(MultiplyEvaluateOperator) \
 		MEMBER(OrEvaluateOperator) MEMBER(RightShiftEvaluateOperator) MEMBER(SetEvaluateOperator) \
 		MEMBER(SubtractEvaluateOperator) MEMBER(XorEvaluateOperator)) \
+	ENUMERATION(MagickFunction, false, MEMBER(UndefinedFunction) MEMBER(PolynomialFunction) MEMBER(SinusoidFunction) \
+		MEMBER(ArcsinFunction) MEMBER(ArctanFunction)) \
 	ENUMERATION(MetricType, false, MEMBER(UndefinedMetric) MEMBER(MeanAbsoluteErrorMetric) \
 		MEMBER(MeanSquaredErrorMetric) MEMBER(PeakAbsoluteErrorMetric) MEMBER(PeakSignalToNoiseRatioMetric) \
 		MEMBER(RootMeanSquaredErrorMetric)) \
@@ -140,6 +142,9 @@ struct Enumeration {
 		MEMBER(PixelsPerCentimeterResolution)) \
 	ENUMERATION(ResourceType, false, MEMBER(UndefinedResource) MEMBER(AreaResource) MEMBER(DiskResource) \
 		MEMBER(FileResource) MEMBER(MapResource) MEMBER(MemoryResource) MEMBER(ThreadResource)) \
+	ENUMERATION(SparseColorMethod, false, MEMBER(UndefinedColorInterpolate) MEMBER(BarycentricColorInterpolate) \
+		MEMBER(BilinearColorInterpolate) MEMBER(PolynomialColorInterpolate) MEMBER(ShepardsColorInterpolate) \
+		MEMBER(VoronoiColorInterpolate) MEMBER(InverseColorInterpolate) MEMBER(ManhattanColorInterpolate)) \
 	ENUMERATION(StorageType, false, MEMBER(UndefinedPixel) MEMBER(CharPixel) MEMBER(ShortPixel) \
 		MEMBER(IntegerPixel) MEMBER(LongPixel) MEMBER(FloatPixel) MEMBER(DoublePixel)) \
 	ENUMERATION(StretchType, false, MEMBER(UndefinedStretch) MEMBER(NormalStretch) \

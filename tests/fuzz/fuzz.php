@@ -242,7 +242,11 @@ function some_string(): string
         'fd:0', 'browse:x', 'label:hello', 'xc:red', 'logo:', '*', '100x100', '10x10+5+5', '0x0', '-1x-1', '99999999x99999999',
         'a:b', "\0", 'Sans', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 'RGBA', 'rgb', 'RGBX', 'I', 'CMYK',
         'filename:x', 'comment', 'exif:*', 'icc', 'date:*', '[a-', '*a*a*a*a*a*b', '{a,b}', 'x.png[1]', 'compose:args', '#1', 'Path 1',
-        "#1\nPS", 'MSL:#1', '8bim', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
+        "#1\nPS", 'MSL:#1', '8bim', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n",
+        // threshold maps and colour decision lists, plain and with declarations
+        'o4x4', 'checks,6', 'h8x8o,65535,-1', 'o8x8,0', '<ColorCorrectionCollection><ColorCorrection><SOPNode><Slope>2 1 1</Slope>'
+        . '</SOPNode><SATNode><Saturation>0.5</Saturation></SATNode></ColorCorrection></ColorCorrectionCollection>',
+        '<!DOCTYPE c [<!ENTITY a "&a;&a;">]><ColorCorrectionCollection>&a;</ColorCorrectionCollection>', '<!-- x --><a/>'];
     switch (mt_rand(0, 9)) {
     case 0:
         return str_repeat(chr(mt_rand(32, 126)), mt_rand(1, 5000));
