@@ -99,7 +99,9 @@ struct Enumeration {
 		MEMBER(AndEvaluateOperator) MEMBER(DivideEvaluateOperator) MEMBER(LeftShiftEvaluateOperator) \
 		MEMBER(MaxEvaluateOperator) MEMBER(MinEvaluateOperator) MEMBER(MultiplyEvaluateOperator) \
 		MEMBER(OrEvaluateOperator) MEMBER(RightShiftEvaluateOperator) MEMBER(SetEvaluateOperator) \
-		MEMBER(SubtractEvaluateOperator) MEMBER(XorEvaluateOperator)) \
+		MEMBER(SubtractEvaluateOperator) MEMBER(XorEvaluateOperator) \
+		MEMBER(MeanEvaluateOperator) MEMBER(MedianEvaluateOperator) MEMBER(SumEvaluateOperator) \
+		MEMBER(RootMeanSquareEvaluateOperator)) \
 	ENUMERATION(MetricType, false, MEMBER(UndefinedMetric) MEMBER(MeanAbsoluteErrorMetric) \
 		MEMBER(MeanSquaredErrorMetric) MEMBER(PeakAbsoluteErrorMetric) MEMBER(PeakSignalToNoiseRatioMetric) \
 		MEMBER(RootMeanSquaredErrorMetric)) \
