@@ -40,8 +40,8 @@ bool(true)
 bool(true)
 bool(true)
 float(0)
-int(672)
-int(336)
+int(680)
+int(340)
 array(0) {
 }
 array(0) {
