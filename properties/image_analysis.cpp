@@ -59,6 +59,14 @@ constexpr char mean_call[] = "library::MagickGetImageChannelMean";
 constexpr char extrema_call[] = "MagickGetImageExtrema";
 constexpr char distortion_call[] = "MagickGetImageDistortion";
 constexpr char histogram_call[] = "MagickGetImageHistogram";
+constexpr char range_call[] = "MagickGetImageRange";
+constexpr char channel_range_call[] = "MagickGetImageChannelRange";
+constexpr char kurtosis_call[] = "MagickGetImageChannelKurtosis";
+constexpr char statistics_call[] = "MagickGetImageChannelStatistics";
+constexpr char features_call[] = "MagickGetImageChannelFeatures";
+constexpr char channel_distortion_call[] = "MagickGetImageChannelDistortion";
+constexpr char distortions_call[] = "MagickGetImageChannelDistortions";
+constexpr char similarity_call[] = "MagickSimilarityImage";
 
 /*
  * One new PixelWand per distinct colour, carrying the number of its pixels as its colour count. The
@@ -93,14 +101,6 @@ void magickgetimagehistogram(INTERNAL_FUNCTION_PARAMETERS)
  * Ranges, kurtosis, statistics, texture features, distortions per channel, the similarity search,
  * the unique colours and the evaluation of a list.
  */
-constexpr char range_call[] = "MagickGetImageRange";
-constexpr char channel_range_call[] = "MagickGetImageChannelRange";
-constexpr char kurtosis_call[] = "MagickGetImageChannelKurtosis";
-constexpr char statistics_call[] = "MagickGetImageChannelStatistics";
-constexpr char features_call[] = "MagickGetImageChannelFeatures";
-constexpr char channel_distortion_call[] = "MagickGetImageChannelDistortion";
-constexpr char distortions_call[] = "MagickGetImageChannelDistortions";
-constexpr char similarity_call[] = "MagickSimilarityImage";
 
 constexpr auto image_range = channel_before_answers<MagickGetImageRange, library::MagickGetImageChannelRange>{};
 
@@ -175,6 +175,17 @@ constexpr std::pair<const char *, double (ChannelFeatures::*)[4]> feature_names[
 };
 constexpr const char *directions[] = {"horizontal", "vertical", "left_diagonal", "right_diagonal"};
 
+/* Whether a call's cost is within its budget; past it, refused with the format filled with the values, the cost and the budget. */
+template <class... Values>
+bool within_budget(double cost, double budget, const char *format, Values... values)
+{
+	if (cost <= budget) {
+		return true;
+	}
+	reportf(format, values..., cost, budget);
+	return false;
+}
+
 /*
  * The library's texture features read, for every row, a band of (width + 2 x distance) by (distance
  * + 2) pixels, then build for each channel a matrix of its levels squared, which a loop over the
@@ -227,10 +238,9 @@ bool affordable_features(MagickWand *wand, size_t distance)
 	double columns = static_cast<double>(MagickGetImageWidth(wand));
 	double rows = static_cast<double>(MagickGetImageHeight(wand));
 	double band = static_cast<double>(distance);
-	double read = rows * (columns + 2.0 * band) * (band + 2.0);
-	if (read > feature_read_budget) {
-		reportf("%s(): features at a distance of %.0f over an image of %.0fx%.0f pixels would read %.3g pixels, more than the %.3g a call "
-			"may read", band, columns, rows, read, feature_read_budget);
+	if (!within_budget(rows * (columns + 2.0 * band) * (band + 2.0), feature_read_budget,
+		    "%s(): features at a distance of %.0f over an image of %.0fx%.0f pixels would read %.3g pixels, more than the %.3g a "
+		    "call may read", band, columns, rows)) {
 		return false;
 	}
 	if (more_levels_than(wand, feature_level_limit)) {
@@ -325,13 +335,9 @@ bool affordable_search(MagickWand *wand, MagickWand *reference)
 		/* fits nowhere: the library answers at once */
 		return true;
 	}
-	double steps = (columns - width + 1.0) * (rows - height + 1.0) * (width * height + similarity_offset_steps);
-	if (steps > similarity_step_budget) {
-		reportf("%s(): a search for a %.0fx%.0f reference in an image of %.0fx%.0f pixels would take %.3g steps, more than the %.3g a "
-			"call may take", width, height, columns, rows, steps, similarity_step_budget);
-		return false;
-	}
-	return true;
+	return within_budget((columns - width + 1.0) * (rows - height + 1.0) * (width * height + similarity_offset_steps),
+		similarity_step_budget, "%s(): a search for a %.0fx%.0f reference in an image of %.0fx%.0f pixels would take %.3g steps, "
+		"more than the %.3g a call may take", width, height, columns, rows);
 }
 
 /* The map of the similarity at each offset, the best similarity and its offset. */
