@@ -912,19 +912,25 @@ inline bool set_storage_class(MagickWand *wand, Image *image, ClassType type)
 /*
  * Image analysis: ranges, kurtosis, statistics, texture features, distortions per channel and the
  * similarity search. 6.9 keeps its lists per channel at the ChannelType of each channel; 7 at the
- * pixel channel, with grey in one channel (6.9 holds it in red, green and blue alike).
+ * pixel channel (statistics, features) or at the channel's place in the pixel (distortions), with
+ * grey in one channel (6.9 holds it in red, green and blue alike).
  */
 struct ChannelPlaces {
-	size_t red, green, blue, black, alpha, all, count;
+	size_t red, green, blue, black, alpha, all;
 };
 
+enum class KeptBy { channel, place_in_pixel };
+
 #if QUILLET_MAGICK_VERSION >= 7
-inline ChannelPlaces channel_places(const Image *image)
+inline ChannelPlaces channel_places(const Image *image, KeptBy kept)
 {
+	auto at = [&](PixelChannel channel) {
+		return kept == KeptBy::channel ? static_cast<size_t>(channel) : static_cast<size_t>(image->channel_map[channel].offset);
+	};
 	bool grey = image->colorspace == GRAYColorspace || image->colorspace == LinearGRAYColorspace;
-	size_t green = grey ? RedPixelChannel : GreenPixelChannel;
-	size_t blue = grey ? RedPixelChannel : BluePixelChannel;
-	return {RedPixelChannel, green, blue, BlackPixelChannel, AlphaPixelChannel, CompositePixelChannel, MaxPixelChannels + 1};
+	size_t red = at(RedPixelChannel);
+	return {red, grey ? red : at(GreenPixelChannel), grey ? red : at(BluePixelChannel), at(BlackPixelChannel), at(AlphaPixelChannel),
+		CompositePixelChannel};
 }
 inline MagickBooleanType MagickGetImageChannelRange(MagickWand *wand, ChannelType channel, double *minimum, double *maximum)
 {
@@ -960,9 +966,9 @@ inline MagickWand *MagickSimilarityImage(MagickWand *wand, const MagickWand *ref
 	return ::MagickSimilarityImage(wand, reference, RootMeanSquaredErrorMetric, -1.0, offset, similarity);
 }
 #else
-inline ChannelPlaces channel_places(const Image *)
+inline ChannelPlaces channel_places(const Image *, KeptBy)
 {
-	return {RedChannel, GreenChannel, BlueChannel, BlackChannel, OpacityChannel, CompositeChannels, CompositeChannels + 1};
+	return {RedChannel, GreenChannel, BlueChannel, BlackChannel, OpacityChannel, CompositeChannels};
 }
 using ::MagickGetImageChannelRange;
 using ::MagickGetImageChannelKurtosis;

@@ -110,9 +110,9 @@ constexpr auto image_range = channel_before_answers<MagickGetImageRange, library
  * where the image has it, and all for the library's summary over the channels where it makes one.
  */
 template <class F>
-void each_channel(const Image *image, bool summary, F &&f)
+void each_channel(const Image *image, library::KeptBy kept, bool summary, F &&f)
 {
-	library::ChannelPlaces at = library::channel_places(image);
+	library::ChannelPlaces at = library::channel_places(image, kept);
 	f("red", at.red);
 	f("green", at.green);
 	f("blue", at.blue);
@@ -139,7 +139,7 @@ void magickgetimagechannelstatistics(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	array_init(return_value);
-	each_channel(GetImageFromMagickWand(wand), true, [&](const char *key, size_t at) {
+	each_channel(GetImageFromMagickWand(wand), library::KeptBy::channel, true, [&](const char *key, size_t at) {
 		const ChannelStatistics &one = statistics[at];
 		zval channel;
 		array_init(&channel);
@@ -266,7 +266,7 @@ void magickgetimagechannelfeatures(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	array_init(return_value);
-	each_channel(GetImageFromMagickWand(wand), false, [&](const char *key, size_t at) {
+	each_channel(GetImageFromMagickWand(wand), library::KeptBy::channel, false, [&](const char *key, size_t at) {
 		zval channel;
 		array_init(&channel);
 		for (auto [name, member] : feature_names) {
@@ -294,7 +294,7 @@ void magickgetimagechanneldistortions(INTERNAL_FUNCTION_PARAMETERS)
 		RETURN_FALSE;
 	}
 	array_init(return_value);
-	each_channel(GetImageFromMagickWand(wand), true, [&](const char *key, size_t at) {
+	each_channel(GetImageFromMagickWand(wand), library::KeptBy::place_in_pixel, true, [&](const char *key, size_t at) {
 		add_assoc_double(return_value, key, distortions[at]);
 	});
 	MagickRelinquishMemory(distortions);

@@ -56,6 +56,15 @@ echo json_encode(array_map(fn ($v) => round($v, 4), $distortions)), "\n";
 var_dump(magickgetimagechanneldistortion($two, $red, QL_BlueChannel, QL_MeanSquaredErrorMetric) === $distortions['blue']);
 var_dump(magickgetimagechanneldistortion($two, $red, QL_BlueChannel, QL_MeanSquaredErrorMetric)
     === magickgetimagedistortion($two, $red, QL_MeanSquaredErrorMetric, QL_BlueChannel));
+$faint = newmagickwand();
+magicknewimage($faint, 2, 2, 'rgba(50%,50%,50%,0.25)');
+$stronger = magickgetimage($faint);
+magicksetimagepixelcolor($stronger, 0, 0, 'rgba(50%,50%,50%,0.75)');
+$rounded = fn (array $values) => json_encode(array_map(fn ($v) => round($v, 4), $values));
+echo 'alpha apart: ', $rounded(magickgetimagechanneldistortions($faint, $stronger, QL_MeanAbsoluteErrorMetric)), "\n";
+$other_cmyk = newmagickwand();
+magickreadimageblob($other_cmyk, "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE CMYK\nENDHDR\n\xff\0\0\0\0\0\x40\0");
+echo 'CMYK: ', $rounded(magickgetimagechanneldistortions($cmyk, $other_cmyk, QL_MeanAbsoluteErrorMetric)), "\n";
 echo 'images that do not differ: ', json_encode(array_map('is_infinite', magickgetimagechanneldistortions($two, $two, QL_PeakSignalToNoiseRatioMetric))), "\n";
 
 echo "-- a comparison of one channel: a new wand of the differences and the distortion\n";
@@ -132,6 +141,8 @@ array(4) {
 {"red":0.3333,"green":0,"blue":0.3333,"all":0.2222}
 bool(true)
 bool(true)
+alpha apart: {"red":0.0625,"green":0.0625,"blue":0.0625,"alpha":0.125,"all":0.0781}
+CMYK: {"red":0,"green":0.5,"blue":0.1255,"black":0.251,"all":0.2191}
 images that do not differ: {"red":true,"green":true,"blue":true,"all":true}
 -- a comparison of one channel: a new wand of the differences and the distortion
 int(2)
