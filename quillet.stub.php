@@ -386,7 +386,11 @@ const QL_UndefinedEvaluateOperator = 0,
     QL_RightShiftEvaluateOperator = 9,
     QL_SetEvaluateOperator = 10,
     QL_SubtractEvaluateOperator = 11,
-    QL_XorEvaluateOperator = 12;
+    QL_XorEvaluateOperator = 12,
+    QL_MeanEvaluateOperator = 27,
+    QL_MedianEvaluateOperator = 30,
+    QL_SumEvaluateOperator = 31,
+    QL_RootMeanSquareEvaluateOperator = 32;
 
 /**
  * MagickFunction
@@ -4775,3 +4779,108 @@ function drawresetvectorgraphics($drawing_wand) {}
  * @return array|false|null
  */
 function magickquerymultilinefontmetrics($wand, $drawing_wand, string $text) {}
+
+/* Image analysis and pixels in bulk: ranges, statistics, features, distortions per channel, similarity, export and import */
+
+/**
+ * The smallest and largest sample of the current image, or of one channel of it, as [minimum, maximum] floats.
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimagerange($wand, int $channel = -1) {}
+
+/**
+ * The smallest and largest sample of one channel of the current image, as [minimum, maximum] floats.
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimagechannelrange($wand, int $channel) {}
+
+/**
+ * The kurtosis and skewness of one channel of the current image, as [kurtosis, skewness].
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimagechannelkurtosis($wand, int $channel) {}
+
+/**
+ * The statistics of each channel of the current image (depth, minima, maxima, mean, standard_deviation, variance, kurtosis, skewness, entropy), keyed by channel (red, green, blue, black, alpha, all).
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimagechannelstatistics($wand) {}
+
+/**
+ * The Haralick texture features of each channel of the current image at a distance, each in four directions, keyed by channel.
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickgetimagechannelfeatures($wand, float $distance) {}
+
+/**
+ * The distortion of one channel of the current image against a reference image under a metric.
+ * @param resource $wand
+ * @param resource $reference_wand
+ * @return float|false|null
+ */
+function magickgetimagechanneldistortion($wand, $reference_wand, int $channel, int $metric) {}
+
+/**
+ * The distortion of each channel of the current image against a reference image under a metric, keyed by channel.
+ * @param resource $wand
+ * @param resource $reference_wand
+ * @return array|false|null
+ */
+function magickgetimagechanneldistortions($wand, $reference_wand, int $metric) {}
+
+/**
+ * Compares one channel of the current image with a reference image: [a new MagickWand of the differences, the distortion].
+ * @param resource $wand
+ * @param resource $reference_wand
+ * @return array|false|null
+ */
+function magickcompareimagechannels($wand, $reference_wand, int $channel, int $metric) {}
+
+/**
+ * Searches the current image for the place a smaller reference image fits best: [a new MagickWand of the similarity at each offset, the best similarity, x, y].
+ * @param resource $wand
+ * @param resource $reference_wand
+ * @return array|false|null
+ */
+function magicksimilarityimage($wand, $reference_wand) {}
+
+/**
+ * Replaces the current image by one row holding each of its distinct colours once.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickuniqueimagecolors($wand) {}
+
+/**
+ * A new MagickWand with one image that an operator (QL_MeanEvaluateOperator ...) makes of the pixels of every image of the list.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickevaluateimages($wand, int $operator) {}
+
+/**
+ * The pixels of a rectangle of the current image, as magickgetimagepixels gives them.
+ * @param resource $wand
+ * @return array|false|null
+ */
+function magickexportimagepixels($wand, int $x, int $y, float $width, float $height, string $map, int $storage) {}
+
+/**
+ * Sets the pixels of a rectangle of the current image, as magicksetimagepixels does.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickimportimagepixels($wand, int $x, int $y, float $width, float $height, string $map, int $storage, array $pixels) {}
+
+/**
+ * Sets the colour of one pixel of the current image from a PixelWand or a colour string.
+ * @param resource $wand
+ * @param resource|string $color
+ * @return bool|null
+ */
+function magicksetimagepixelcolor($wand, int $x, int $y, $color) {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d2fd77aebcf6be417c9b949413803226d8ef3dc4 */
+ * Stub hash: c5193dc31483c9a010a2a2d0ea17f0446def69e3 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -2081,4 +2081,55 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magickquerymultilinefontmetrics, 0, 0, 3)
 	ZEND_ARG_INFO(0, wand)
 	ZEND_ARG_INFO(0, drawing_wand)
 	ZEND_ARG_TYPE_INFO(0, text, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickgetimagerange arginfo_magickautolevelimage
+
+#define arginfo_magickgetimagechannelrange arginfo_magickseparateimagechannel
+
+#define arginfo_magickgetimagechannelkurtosis arginfo_magickseparateimagechannel
+
+#define arginfo_magickgetimagechannelstatistics arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickgetimagechannelfeatures, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, distance, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickgetimagechanneldistortion, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, reference_wand)
+	ZEND_ARG_TYPE_INFO(0, channel, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, metric, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickgetimagechanneldistortions, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, reference_wand)
+	ZEND_ARG_TYPE_INFO(0, metric, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickcompareimagechannels arginfo_magickgetimagechanneldistortion
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksimilarityimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, reference_wand)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickuniqueimagecolors arginfo_wandgetexception
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickevaluateimages, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, operator, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickexportimagepixels arginfo_magickgetimagepixels
+
+#define arginfo_magickimportimagepixels arginfo_magicksetimagepixels
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagepixelcolor, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, x, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, y, IS_LONG, 0)
+	ZEND_ARG_INFO(0, color)
 ZEND_END_ARG_INFO()

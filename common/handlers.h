@@ -93,6 +93,28 @@ void deliver_new_wand(zval *return_value, W *wand)
 	register_wand_resource(true, WandKind<W>::entry(wand), return_value, WandKind<W>::kind());
 }
 
+/*
+ * A new MagickWand and the numbers that go with it (a comparison's distortion ...), as one list: the
+ * wand's resource first. FALSE when there is no wand.
+ */
+template <class... Numbers>
+void deliver_wand_with(zval *return_value, MagickWand *wand, Numbers... numbers)
+{
+	if (wand == nullptr) {
+		RETURN_FALSE;
+	}
+	zend_resource *resource = register_wand_resource(WandKind<MagickWand>::is(wand), wand, nullptr, le_MagickWand);
+	if (resource == nullptr) {
+		DestroyMagickWand(wand);
+		RETURN_FALSE;
+	}
+	ResultArray result(return_value);
+	if (result.add(resource)) {
+		(result.add(numbers) && ...);
+	}
+	result.finish();
+}
+
 /* A text: a copy of it; when there is none, FALSE with an exception pending, else "". */
 template <class Primary>
 void deliver_text(zval *return_value, Primary primary, const char *text)

@@ -1272,6 +1272,75 @@ using ::MagickGetImageClipMask;
 using ::MagickSetImageClipMask;
 #endif
 
+/*
+ * Image analysis: ranges, kurtosis, statistics, texture features, distortions per channel and the
+ * similarity search. 6.9 keeps its lists per channel at the ChannelType of each channel; 7 at the
+ * pixel channel (statistics, features) or at the channel's place in the pixel (distortions), with
+ * grey in one channel (6.9 holds it in red, green and blue alike).
+ */
+struct ChannelPlaces {
+	size_t red, green, blue, black, alpha, all;
+};
+
+enum class KeptBy { channel, place_in_pixel };
+
+#if QUILLET_MAGICK_VERSION >= 7
+inline ChannelPlaces channel_places(const Image *image, KeptBy kept)
+{
+	auto at = [&](PixelChannel channel) {
+		return kept == KeptBy::channel ? static_cast<size_t>(channel) : static_cast<size_t>(image->channel_map[channel].offset);
+	};
+	bool grey = image->colorspace == GRAYColorspace || image->colorspace == LinearGRAYColorspace;
+	size_t red = at(RedPixelChannel);
+	return {red, grey ? red : at(GreenPixelChannel), grey ? red : at(BluePixelChannel), at(BlackPixelChannel), at(AlphaPixelChannel),
+		CompositePixelChannel};
+}
+inline MagickBooleanType MagickGetImageChannelRange(MagickWand *wand, ChannelType channel, double *minimum, double *maximum)
+{
+	return in_channels<::MagickGetImageRange>{}(wand, channel, minimum, maximum);
+}
+inline MagickBooleanType MagickGetImageChannelKurtosis(MagickWand *wand, ChannelType channel, double *kurtosis, double *skewness)
+{
+	return in_channels<::MagickGetImageKurtosis>{}(wand, channel, kurtosis, skewness);
+}
+inline ChannelStatistics *MagickGetImageChannelStatistics(MagickWand *wand) { return MagickGetImageStatistics(wand); }
+inline ChannelFeatures *MagickGetImageChannelFeatures(MagickWand *wand, size_t distance) { return MagickGetImageFeatures(wand, distance); }
+/* the peak signal to noise ratio of channels that do not differ is infinite, as 6.9 answers (see peak_ratio_of_same) */
+inline double *MagickGetImageChannelDistortions(MagickWand *wand, const MagickWand *reference, MetricType metric)
+{
+	double *distortions = MagickGetImageDistortions(wand, reference, metric);
+	if (distortions == nullptr || metric != PeakSignalToNoiseRatioErrorMetric) {
+		return distortions;
+	}
+	double *squared = MagickGetImageDistortions(wand, reference, MeanSquaredErrorMetric);
+	for (size_t at = 0; squared != nullptr && at <= MaxPixelChannels; at++) {
+		if (distortions[at] == 0.0 && squared[at] == 0.0) {
+			distortions[at] = HUGE_VAL;
+		}
+	}
+	if (squared != nullptr) {
+		MagickRelinquishMemory(squared);
+	}
+	return distortions;
+}
+/* 6.9 searches by the root mean squared error, through every offset */
+inline MagickWand *MagickSimilarityImage(MagickWand *wand, const MagickWand *reference, RectangleInfo *offset, double *similarity)
+{
+	return ::MagickSimilarityImage(wand, reference, RootMeanSquaredErrorMetric, -1.0, offset, similarity);
+}
+#else
+inline ChannelPlaces channel_places(const Image *, KeptBy)
+{
+	return {RedChannel, GreenChannel, BlueChannel, BlackChannel, OpacityChannel, CompositeChannels};
+}
+using ::MagickGetImageChannelRange;
+using ::MagickGetImageChannelKurtosis;
+using ::MagickGetImageChannelStatistics;
+using ::MagickGetImageChannelFeatures;
+using ::MagickGetImageChannelDistortions;
+using ::MagickSimilarityImage;
+#endif
+
 }
 
 }

@@ -138,19 +138,7 @@ void magickcompareimages(INTERNAL_FUNCTION_PARAMETERS)
 	MagickWand *difference = channel == no_channel
 		? library::MagickCompareImages(wand, reference, metric, &distortion)
 		: library::MagickCompareImageChannels(wand, reference, static_cast<ChannelType>(channel), metric, &distortion);
-	if (difference == nullptr) {
-		RETURN_FALSE;
-	}
-	zend_resource *resource = register_wand_resource(WandKind<MagickWand>::is(difference), difference, nullptr, le_MagickWand);
-	if (resource == nullptr) {
-		DestroyMagickWand(difference);
-		RETURN_FALSE;
-	}
-	ResultArray result(return_value);
-	if (result.add(resource)) {
-		result.add(distortion);
-	}
-	result.finish();
+	deliver_wand_with(return_value, difference, distortion);
 }
 
 /* A montage of the whole list; at least one of the geometries must say something. */

@@ -112,7 +112,9 @@ struct Enumeration {
 		MEMBER(AndEvaluateOperator) MEMBER(DivideEvaluateOperator) MEMBER(LeftShiftEvaluateOperator) \
 		MEMBER(MaxEvaluateOperator) MEMBER(MinEvaluateOperator) MEMBER(MultiplyEvaluateOperator) \
 		MEMBER(OrEvaluateOperator) MEMBER(RightShiftEvaluateOperator) MEMBER(SetEvaluateOperator) \
-		MEMBER(SubtractEvaluateOperator) MEMBER(XorEvaluateOperator)) \
+		MEMBER(SubtractEvaluateOperator) MEMBER(XorEvaluateOperator) \
+		MEMBER(MeanEvaluateOperator) MEMBER(MedianEvaluateOperator) MEMBER(SumEvaluateOperator) \
+		MEMBER(RootMeanSquareEvaluateOperator)) \
 	ENUMERATION(MagickFunction, false, MEMBER(UndefinedFunction) MEMBER(PolynomialFunction) MEMBER(SinusoidFunction) \
 		MEMBER(ArcsinFunction) MEMBER(ArctanFunction)) \
 	ENUMERATION(MetricType, false, MEMBER(UndefinedMetric) MEMBER(MeanAbsoluteErrorMetric) \

@@ -259,6 +259,8 @@ struct Rectangle {
 };
 
 constexpr char pixel_colour_call[] = "MagickGetImagePixelColor";
+constexpr char set_pixel_colour_usage[] = "%s(): error in function call: function requires a MagickWand resource, the x and y "
+	"ordinates of the pixel, and a color PixelWand resource (or ImageMagick color string)";
 
 void magickgetimagepixels(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -494,6 +496,10 @@ extern const zend_function_entry pixel_exchange_functions[] = {
 	QL_FE(magickgetimagepixelcolor,
 		fill_new_pixel_wand<with_pixels<MagickGetImagePixelColor, pixel_colour_call>{}, NoPixelWand::reported, Wand, Long, Long>),
 	QL_FE(magickgetimageregion, wrap<MagickGetImageRegion, Wand, Truncated, Truncated, Long, Long>),
+	/* the current API's names of the export and the import, and setting one pixel */
+	QL_FE(magickexportimagepixels, magickgetimagepixels),
+	QL_FE(magickimportimagepixels, magicksetimagepixels),
+	QL_FE(magicksetimagepixelcolor, wrap_counted<MagickSetImagePixelColor, set_pixel_colour_usage, MagickWand, AsOffset, AsOffset, AColour>),
 	ZEND_FE_END
 };
 

@@ -352,6 +352,8 @@ foreach ($functions as $function) {
     $arities[$function] = accepted_counts($function);
 }
 
+// the functions that measure or search one wand's image against another's take that wand second
+$reference_taking = '/^magick(compareimage|getimage(channel)?distortion|similarityimage)/';
 $counts = ['calls' => 0, 'returned' => 0, 'refused' => 0];
 ob_start(fn () => '', 4096);
 for ($call = 0; $call < $calls; $call++) {
@@ -360,7 +362,8 @@ for ($call = 0; $call < $calls; $call++) {
     $arguments = [];
     $accepted = $arities[$function];
     for ($count = mt_rand(0, 9) > 0 ? $accepted[mt_rand(0, count($accepted) - 1)] : mt_rand(0, 8), $at = 0; $at < $count; $at++) {
-        $arguments[] = $at === 0 && mt_rand(0, 4) > 0 ? handle_for($function) : some_argument();
+        $arguments[] = $at === 0 && mt_rand(0, 4) > 0 ? handle_for($function)
+            : ($at === 1 && mt_rand(0, 1) && preg_match($reference_taking, $function) ? image_wand() : some_argument());
     }
     if (mt_rand(0, 199) === 0) {
         fwrite($log, "$call small_limit()\n");
