@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 27c5a1aaf865ab85f3981bf110dfd6e4d572b0a9 */
+ * Stub hash: d0c01c17239e512253bcd690ff4f3894d8272d67 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -439,6 +439,80 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magickpreviewimages, 0, 0, 2)
 	ZEND_ARG_TYPE_INFO(0, preview_type, IS_LONG, 0)
 ZEND_END_ARG_INFO()
 
+#define arginfo_magickadaptiveblurimage arginfo_magickblurimage
+
+#define arginfo_magickadaptivesharpenimage arginfo_magickblurimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickselectiveblurimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, radius, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, sigma, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, threshold, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickrotationalblurimage arginfo_magickradialblurimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickstatisticimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, statistic_type, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, width, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, height, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickmodeimage arginfo_magickedgeimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickmorphologyimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, morphology_method, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, iterations, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, kernel, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickfilterimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, kernel, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicklocalcontrastimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, radius, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, strength, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickpolaroidimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, angle, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magicksketchimage arginfo_magickmotionblurimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickvignetteimage, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, radius, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, sigma, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, x, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, y, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickshadeimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, gray, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, azimuth, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, elevation, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickencipherimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, passphrase, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickdecipherimage arginfo_magickencipherimage
+
 ZEND_BEGIN_ARG_INFO_EX(arginfo_magickadaptivethresholdimage, 0, 0, 4)
 	ZEND_ARG_INFO(0, wand)
 	ZEND_ARG_TYPE_INFO(0, width, IS_DOUBLE, 0)
@@ -747,10 +821,7 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_magicksetpage arginfo_magickcropimage
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetpassphrase, 0, 0, 2)
-	ZEND_ARG_INFO(0, wand)
-	ZEND_ARG_TYPE_INFO(0, passphrase, IS_STRING, 0)
-ZEND_END_ARG_INFO()
+#define arginfo_magicksetpassphrase arginfo_magickencipherimage
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetresolution, 0, 0, 3)
 	ZEND_ARG_INFO(0, wand)

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <strings.h>
 #include <string>
@@ -126,6 +127,37 @@ inline size_t GetOptimalKernelWidth2D(double radius, double sigma)
 	return width - 2;
 #else
 	return ::GetOptimalKernelWidth2D(radius, sigma);
+#endif
+}
+
+/* The width of the kernel the library takes for a blur along a line (7 keeps it to itself too). */
+inline size_t GetOptimalKernelWidth1D(double radius, double sigma)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	if (radius > MagickEpsilon) {
+		return static_cast<size_t>(2.0 * std::ceil(radius) + 1.0);
+	}
+	double gamma = std::fabs(sigma);
+	if (gamma <= MagickEpsilon) {
+		return 3;
+	}
+	double alpha = 1.0 / (2.0 * gamma * gamma);
+	double beta = 1.0 / (std::sqrt(2.0 * std::numbers::pi) * gamma);
+	size_t width = 5;
+	for (;; width += 2) {
+		double normalize = 0.0;
+		auto j = static_cast<ssize_t>(width - 1) / 2;
+		for (ssize_t i = -j; i <= j; i++) {
+			normalize += std::exp(-static_cast<double>(i * i) * alpha) * beta;
+		}
+		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
+		if (value < QuantumScale || value < MagickEpsilon) {
+			break;
+		}
+	}
+	return width - 2;
+#else
+	return ::GetOptimalKernelWidth1D(radius, sigma);
 #endif
 }
 
@@ -670,6 +702,24 @@ inline double MagickGetImageTotalInkDensity(MagickWand *wand)
 	return ::MagickGetImageTotalInkDensity(wand);
 }
 
+/* Filters and effects: the channel variants through the mask. */
+inline constexpr auto MagickAdaptiveBlurImageChannel = in_channels<MagickAdaptiveBlurImage>{};
+inline constexpr auto MagickAdaptiveSharpenImageChannel = in_channels<MagickAdaptiveSharpenImage>{};
+inline constexpr auto MagickSelectiveBlurImageChannel = in_channels<MagickSelectiveBlurImage>{};
+inline constexpr auto MagickRotationalBlurImageChannel = in_channels<MagickRotationalBlurImage>{};
+inline constexpr auto MagickStatisticImageChannel = in_channels<MagickStatisticImage>{};
+inline constexpr auto MagickMorphologyImageChannel = in_channels<MagickMorphologyImage>{};
+/* 7 has no filter call: its convolution with the kernel is the same weighted sum */
+inline MagickBooleanType MagickFilterImage(MagickWand *wand, const KernelInfo *kernel) { return ::MagickConvolveImage(wand, kernel); }
+inline constexpr auto MagickFilterImageChannel = in_channels<MagickFilterImage>{};
+using ::MagickModeImage;
+/* 7 takes the caption 6.9 read from the image, and the interpolation 6.9's wave took from it */
+inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand *drawing, const char *caption, double angle)
+{
+	PixelInterpolateMethod method = MagickGetNumberImages(wand) > 0 ? MagickGetImageInterpolateMethod(wand) : UndefinedInterpolatePixel;
+	return ::MagickPolaroidImage(wand, drawing, caption, angle, method);
+}
+
 /* 7 keeps the bias a convolution adds as an image artifact; on an empty wand it says there is no image. */
 inline MagickBooleanType MagickSetImageBias(MagickWand *wand, double bias)
 {
@@ -796,6 +846,36 @@ using ::PixelSetOpacity;
 using ::PixelGetOpacityQuantum;
 using ::PixelSetOpacityQuantum;
 using ::MagickSetImageBias;
+
+/* filters and effects */
+using ::MagickAdaptiveBlurImageChannel;
+using ::MagickAdaptiveSharpenImageChannel;
+using ::MagickSelectiveBlurImageChannel;
+using ::MagickRotationalBlurImageChannel;
+using ::MagickStatisticImageChannel;
+using ::MagickMorphologyImageChannel;
+using ::MagickFilterImage;
+using ::MagickFilterImageChannel;
+/* listed as deprecated by 6.9, not by 7 */
+inline MagickBooleanType MagickModeImage(MagickWand *wand, double radius) { return ::MagickModeImage(wand, radius); }
+/*
+ * 6.9 draws the image's caption property; a caption the module checked into another form (a file
+ * named by its resolved path) stands in for it during the call.
+ */
+inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand *drawing, const char *caption, double angle)
+{
+	Image *image = MagickGetNumberImages(wand) > 0 ? GetImageFromMagickWand(wand) : nullptr;
+	const char *own = image != nullptr ? GetImageProperty(image, "caption") : nullptr;
+	if (own == nullptr || caption == nullptr || std::strcmp(own, caption) == 0) {
+		return ::MagickPolaroidImage(wand, drawing, angle);
+	}
+	std::string kept(own);
+	SetImageProperty(image, "caption", caption);
+	MagickBooleanType status = ::MagickPolaroidImage(wand, drawing, angle);
+	/* the polaroid, or the image left as it was, keeps the caption as the script set it */
+	SetImageProperty(GetImageFromMagickWand(wand), "caption", kept.c_str());
+	return status;
+}
 
 #endif
 
