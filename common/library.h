@@ -703,6 +703,12 @@ inline double MagickGetImageTotalInkDensity(MagickWand *wand)
 }
 
 /* Filters and effects: the channel variants through the mask. */
+/* 6.9 takes a side of 0 as its default neighbourhood, as wide as a kernel of sigma 0.5; 7 as one pixel */
+inline size_t statistic_side(size_t side) { return side == 0 ? GetOptimalKernelWidth2D(0.0, 0.5) : side; }
+inline MagickBooleanType MagickStatisticImage(MagickWand *wand, StatisticType type, size_t width, size_t height)
+{
+	return ::MagickStatisticImage(wand, type, statistic_side(width), statistic_side(height));
+}
 inline constexpr auto MagickAdaptiveBlurImageChannel = in_channels<MagickAdaptiveBlurImage>{};
 inline constexpr auto MagickAdaptiveSharpenImageChannel = in_channels<MagickAdaptiveSharpenImage>{};
 inline constexpr auto MagickSelectiveBlurImageChannel = in_channels<MagickSelectiveBlurImage>{};
@@ -712,7 +718,12 @@ inline constexpr auto MagickMorphologyImageChannel = in_channels<MagickMorpholog
 /* 7 has no filter call: its convolution with the kernel is the same weighted sum */
 inline MagickBooleanType MagickFilterImage(MagickWand *wand, const KernelInfo *kernel) { return ::MagickConvolveImage(wand, kernel); }
 inline constexpr auto MagickFilterImageChannel = in_channels<MagickFilterImage>{};
-using ::MagickModeImage;
+/* 7 declares the mode call without making it: 6.9's is the statistic over a square of the radius's side */
+inline MagickBooleanType MagickModeImage(MagickWand *wand, double radius)
+{
+	auto side = static_cast<size_t>(radius);
+	return library::MagickStatisticImage(wand, ModeStatistic, side, side);
+}
 /* 7 takes the caption 6.9 read from the image, and the interpolation 6.9's wave took from it */
 inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand *drawing, const char *caption, double angle)
 {
@@ -848,6 +859,7 @@ using ::PixelSetOpacityQuantum;
 using ::MagickSetImageBias;
 
 /* filters and effects */
+using ::MagickStatisticImage;
 using ::MagickAdaptiveBlurImageChannel;
 using ::MagickAdaptiveSharpenImageChannel;
 using ::MagickSelectiveBlurImageChannel;

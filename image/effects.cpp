@@ -323,7 +323,7 @@ bool affordable_kernel_list(MagickWand *wand, const KernelInfo *kernel, double t
 	}
 	double values = kernel_values(kernel);
 	char work[128];
-	std::snprintf(work, sizeof work, "a kernel of %.0f values applied %.0f times", values, times);
+	std::snprintf(work, sizeof work, times == 1.0 ? "a kernel of %.0f values" : "a kernel of %.0f values applied %.0f times", values, times);
 	return affordable(wand, values * times, work);
 }
 
@@ -478,7 +478,7 @@ extern const zend_function_entry effect_functions[] = {
 			AreaSigma, Double, Channel>),
 	QL_FE(magickrotationalblurimage,
 		wrap<channel_variant<MagickRotationalBlurImage, library::MagickRotationalBlurImageChannel>{}, Wand, BlurAngle, Channel>),
-	QL_FE(magickstatisticimage, wrap<neighbourhood<channel_variant<MagickStatisticImage, library::MagickStatisticImageChannel>{}>{}, Wand,
+	QL_FE(magickstatisticimage, wrap<neighbourhood<channel_variant<library::MagickStatisticImage, library::MagickStatisticImageChannel>{}>{}, Wand,
 		Enum<StatisticType>, Side<width_name>, Side<height_name>, Channel>),
 	QL_FE(magickmodeimage, wrap<neighbourhood<library::MagickModeImage>{}, Wand, ModeRadius>),
 	QL_FE(magickmorphologyimage,
