@@ -206,7 +206,10 @@ function some_string(): string
         'x.png', 'x.png[0]', 'png:x.png', 'msl:x', 'vid:*', 'text:x.txt[0]', '/etc/passwd', '../x.png', 'x_%d.png', '@list',
         'fd:0', 'browse:x', 'label:hello', 'xc:red', 'logo:', '*', '100x100', '10x10+5+5', '0x0', '-1x-1', '99999999x99999999',
         'a:b', "\0", 'Sans', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', 'RGBA', 'rgb', 'RGBX', 'I', 'CMYK',
-        'filename:x', 'comment', 'exif:*', 'icc', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n"];
+        'filename:x', 'comment', 'exif:*', 'icc', "P6\n2 2\n255\n" . str_repeat("\xff", 12), 'GIF89a', "\x89PNG\r\n\x1a\n",
+        // kernels, and the property a polaroid draws
+        'Disk:3', 'Gaussian:0x2', '3x3: 0,1,0 1,1,1 0,1,0', 'Diamond:1@', 'Disk:100; Square:100', '201x201: 1', 'Rectangle:201x201+200+200',
+        'Binomial:100', 'Sobel:1e4', '1,2,3,4,5,6,7,8,9', 'caption'];
     switch (mt_rand(0, 9)) {
     case 0:
         return str_repeat(chr(mt_rand(32, 126)), mt_rand(1, 5000));
