@@ -94,6 +94,31 @@ inline MagickBooleanType ImportImagePixels(Image *image, ssize_t x, ssize_t y, s
 inline KernelInfo *AcquireKernelInfo(const char *description) { return with_record<::AcquireKernelInfo>(description); }
 inline MagickBooleanType TextureImage(Image *image, const Image *texture) { return with_record<::TextureImage>(image, texture); }
 
+#if QUILLET_MAGICK_VERSION >= 7
+/* The search both widths make: the first odd one from 5 whose edge weight, normalised over the square or along the line, is too small. */
+inline size_t searched_kernel_width(double sigma, bool square)
+{
+	double gamma = std::fabs(sigma);
+	double alpha = 1.0 / (2.0 * gamma * gamma);
+	double beta = square ? 1.0 / (2.0 * std::numbers::pi * gamma * gamma) : 1.0 / (std::sqrt(2.0 * std::numbers::pi) * gamma);
+	size_t width = 5;
+	for (;; width += 2) {
+		double normalize = 0.0;
+		auto j = static_cast<ssize_t>(width - 1) / 2;
+		for (ssize_t v = square ? -j : 0; v <= (square ? j : 0); v++) {
+			for (ssize_t u = -j; u <= j; u++) {
+				normalize += std::exp(-static_cast<double>(u * u + v * v) * alpha) * beta;
+			}
+		}
+		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
+		if (value < QuantumScale || value < MagickEpsilon) {
+			break;
+		}
+	}
+	return width - 2;
+}
+#endif
+
 /*
  * The width of the square kernel the library takes for a radius and sigma (7 keeps its own to
  * itself): the radius's, or else the smallest whose edge weight falls below a quantum step.
@@ -107,24 +132,7 @@ inline size_t GetOptimalKernelWidth2D(double radius, double sigma)
 	if (radius > MagickEpsilon) {
 		return static_cast<size_t>(2.0 * std::ceil(radius) + 1.0);
 	}
-	double gamma = std::fabs(sigma);
-	double alpha = 1.0 / (2.0 * gamma * gamma);
-	double beta = 1.0 / (2.0 * std::numbers::pi * gamma * gamma);
-	size_t width = 5;
-	for (;; width += 2) {
-		double normalize = 0.0;
-		auto j = static_cast<ssize_t>(width - 1) / 2;
-		for (ssize_t v = -j; v <= j; v++) {
-			for (ssize_t u = -j; u <= j; u++) {
-				normalize += std::exp(-static_cast<double>(u * u + v * v) * alpha) * beta;
-			}
-		}
-		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
-		if (value < QuantumScale || value < MagickEpsilon) {
-			break;
-		}
-	}
-	return width - 2;
+	return searched_kernel_width(sigma, true);
 #else
 	return ::GetOptimalKernelWidth2D(radius, sigma);
 #endif
@@ -137,25 +145,10 @@ inline size_t GetOptimalKernelWidth1D(double radius, double sigma)
 	if (radius > MagickEpsilon) {
 		return static_cast<size_t>(2.0 * std::ceil(radius) + 1.0);
 	}
-	double gamma = std::fabs(sigma);
-	if (gamma <= MagickEpsilon) {
+	if (std::fabs(sigma) <= MagickEpsilon) {
 		return 3;
 	}
-	double alpha = 1.0 / (2.0 * gamma * gamma);
-	double beta = 1.0 / (std::sqrt(2.0 * std::numbers::pi) * gamma);
-	size_t width = 5;
-	for (;; width += 2) {
-		double normalize = 0.0;
-		auto j = static_cast<ssize_t>(width - 1) / 2;
-		for (ssize_t i = -j; i <= j; i++) {
-			normalize += std::exp(-static_cast<double>(i * i) * alpha) * beta;
-		}
-		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
-		if (value < QuantumScale || value < MagickEpsilon) {
-			break;
-		}
-	}
-	return width - 2;
+	return searched_kernel_width(sigma, false);
 #else
 	return ::GetOptimalKernelWidth1D(radius, sigma);
 #endif
