@@ -92,6 +92,11 @@ inline MagickBooleanType ImportImagePixels(Image *image, ssize_t x, ssize_t y, s
 	return with_record<::ImportImagePixels>(image, x, y, columns, rows, map, storage, pixels);
 }
 inline KernelInfo *AcquireKernelInfo(const char *description) { return with_record<::AcquireKernelInfo>(description); }
+/* A text with its escapes replaced, as the library draws it; null when it cannot say. */
+inline char *InterpretImageProperties(Image *image, const char *text)
+{
+	return with_record<::InterpretImageProperties>(static_cast<ImageInfo *>(nullptr), image, text);
+}
 inline MagickBooleanType TextureImage(Image *image, const Image *texture) { return with_record<::TextureImage>(image, texture); }
 
 #if QUILLET_MAGICK_VERSION >= 7
@@ -865,17 +870,21 @@ using ::MagickFilterImageChannel;
 inline MagickBooleanType MagickModeImage(MagickWand *wand, double radius) { return ::MagickModeImage(wand, radius); }
 /*
  * 6.9 draws the image's caption property; a caption the module checked into another form (a file
- * named by its resolved path) stands in for it during the call.
+ * named by its resolved path), or none, stands in for it during the call.
  */
 inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand *drawing, const char *caption, double angle)
 {
 	Image *image = MagickGetNumberImages(wand) > 0 ? GetImageFromMagickWand(wand) : nullptr;
 	const char *own = image != nullptr ? GetImageProperty(image, "caption") : nullptr;
-	if (own == nullptr || caption == nullptr || std::strcmp(own, caption) == 0) {
+	if (own == nullptr || (caption != nullptr && std::strcmp(own, caption) == 0)) {
 		return ::MagickPolaroidImage(wand, drawing, angle);
 	}
 	std::string kept(own);
-	SetImageProperty(image, "caption", caption);
+	if (caption != nullptr) {
+		SetImageProperty(image, "caption", caption);
+	} else {
+		DeleteImageProperty(image, "caption");
+	}
 	MagickBooleanType status = ::MagickPolaroidImage(wand, drawing, angle);
 	/* the polaroid, or the image left as it was, keeps the caption as the script set it */
 	SetImageProperty(GetImageFromMagickWand(wand), "caption", kept.c_str());

@@ -403,6 +403,23 @@ using Passphrase = NonEmptyString;
  * A polaroid draws the image's caption property as a text the library interprets (its "%[...]"
  * escapes, a file named "@name"): checked like a label, on a copy, which the call then draws.
  */
+
+/*
+ * A caption that comes out empty ("%[none]", a file the library's policy does not let it read) left
+ * the library sizing the caption by metrics it never set (read uninitialised): it is drawn as none.
+ */
+const char *drawn_caption(MagickWand *wand, const char *caption)
+{
+	if (caption == nullptr) {
+		return nullptr;
+	}
+	char *text = library::InterpretImageProperties(GetImageFromMagickWand(wand), caption);
+	bool empty = text == nullptr || *text == '\0';
+	if (text != nullptr) {
+		DestroyString(text);
+	}
+	return empty ? nullptr : caption;
+}
 void magickpolaroidimage(INTERNAL_FUNCTION_PARAMETERS)
 {
 	Arguments<Wand, UsedDrawing, Double> arguments;
@@ -426,7 +443,8 @@ void magickpolaroidimage(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	auto [now, now_drawing, now_angle] = arguments.values();
-	RETVAL_BOOL(library::MagickPolaroidImage(now, now_drawing, checked.for_library, now_angle) == MagickTrue);
+	const char *drawn = caption != nullptr ? drawn_caption(now, checked.for_library) : nullptr;
+	RETVAL_BOOL(library::MagickPolaroidImage(now, now_drawing, drawn, now_angle) == MagickTrue);
 	if (caption != nullptr) {
 		MagickRelinquishMemory(caption);
 	}

@@ -72,6 +72,9 @@ var_dump($plain, $plain_width > 30 && $plain_height > 20, $captioned, $captioned
 [$turned, $turned_width] = $polaroid('', 45);
 var_dump($turned, $turned_width > $plain_width);
 var_dump($polaroid('%[fx:while(1,1)]'));
+// a caption that comes out empty is drawn as none
+[$empty, , $empty_height, $kept] = $polaroid('%[no-such-property]');
+var_dump($empty, $empty_height === $plain_height, $kept);
 
 echo "-- enciphering: other pixels, the passphrase brings them back\n";
 $original = picture(['RGB', '123']);
@@ -210,6 +213,9 @@ array(4) {
   [3]=>
   string(16) "%[fx:while(1,1)]"
 }
+bool(true)
+bool(true)
+string(19) "%[no-such-property]"
 -- enciphering: other pixels, the passphrase brings them back
 bool(true)
 bool(true)
