@@ -129,8 +129,8 @@ struct neighbourhood {
  * A kernel in the library's kernel language ("Disk:3", "Gaussian:0x2", "3x3: 0,1,0 1,1,1 0,1,0", several
  * separated by ";"). Before the library parses it: no "@name" (the library reads the kernel from that
  * file), every size within the bounds of a kernel over an area (the parse allocates the kernel and
- * searches its width first), every other number finite, and a kernel's arguments short enough for the
- * parser's own buffer (it copies them without a bound).
+ * searches its width first), every other number finite, and a kernel's arguments no longer than its parser
+ * takes (it drops longer ones and makes its default kernel of that name, as if none were given).
  */
 constexpr size_t kernel_arguments_extent = 1024;
 
@@ -177,7 +177,7 @@ constexpr double kernel_argument_bound = 65536.0;
 const char *geometry_refusal(const char *text, size_t length, KernelSizes sizes)
 {
 	if (length >= kernel_arguments_extent) {
-		return "a kernel's arguments are longer than the library can take (1023 characters)";
+		return "a kernel's arguments are longer than the library takes (1023 characters)";
 	}
 	char geometry[kernel_arguments_extent];
 	std::memcpy(geometry, text, length);

@@ -279,9 +279,9 @@ Rectangle:202x1:
 Disk:1; 3x3+1+1; 1x202::
 [256] magickmorphologyimage(): a kernel's size is beyond the bound of a kernel over an area (a radius or sigma of 100, a side of 201)
 Disk:1111111111111111111111111:
-[256] magickmorphologyimage(): a kernel's arguments are longer than the library can take (1023 characters)
+[256] magickmorphologyimage(): a kernel's arguments are longer than the library takes (1023 characters)
 111111111111111111111111111111:
-[256] magickmorphologyimage(): a kernel's arguments are longer than the library can take (1023 characters)
+[256] magickmorphologyimage(): a kernel's arguments are longer than the library takes (1023 characters)
 Sobel:1e9:
 [256] magickmorphologyimage(): a kernel's argument is not a finite number within 65536 either way
 3x3+5+5: 1: [256] magickfilterimage(): the kernel is not one the library can read
