@@ -134,6 +134,12 @@ struct neighbourhood {
  */
 constexpr size_t kernel_arguments_extent = 1024;
 
+/*
+ * The parse allocates every kernel of a list before anything measures it: "Disk:100;" 2000 times
+ * took 660 MB outside PHP's memory limit for an image of 2x2 pixels.
+ */
+constexpr int kernel_list_extent = 64;
+
 /* The sizes a named kernel's arguments (rho, sigma, xi, psi of its geometry) give it: how many of them lead, and their bound. */
 struct KernelSizes {
 	int count;
@@ -205,7 +211,11 @@ const char *kernel_refusal(const char *text)
 	if (*at == '@') {
 		return "a kernel read from a file (\"@name\") is not accepted; pass the kernel itself";
 	}
+	int kernels = 0;
 	for (const char *start = text; *start != '\0';) {
+		if (++kernels > kernel_list_extent) {
+			return "a list of more than 64 kernels is not accepted";
+		}
 		const char *end = std::strchr(start, ';');
 		if (end == nullptr) {
 			end = start + std::strlen(start);

@@ -126,7 +126,8 @@ echo "kernels:\n";
 $kernel_file = scratch_dir() . '/kernel.txt';
 file_put_contents($kernel_file, '3x3: 1,1,1 1,1,1 1,1,1');
 foreach (['', "@$kernel_file", " @$kernel_file", 'Nonsense:3', 'Disk:101', 'Gaussian:0x1e308', 'DoG:0,1,200', 'Rectangle:202x1',
-    '300x300: 1', 'Disk:1; 3x3+1+1; 1x202:', 'Disk:' . str_repeat('1', 1100), str_repeat('1', 1100) . 'x1: 1', 'Sobel:1e9'] as $kernel) {
+    '300x300: 1', 'Disk:1; 3x3+1+1; 1x202:', 'Disk:' . str_repeat('1', 1100), str_repeat('1', 1100) . 'x1: 1', 'Sobel:1e9',
+    str_repeat('Disk:1;', 65)] as $kernel) {
     echo substr(str_replace($kernel_file, 'FILE', $kernel), 0, 30), ":\n";
     magickmorphologyimage($drawing, QL_DilateMorphology, 1, $kernel);
 }
@@ -135,7 +136,8 @@ foreach (['3x3+5+5: 1', '2x2: 1,1,1,1,1', 'Disk:1;;;', '1,2,3'] as $kernel) {
     echo "$kernel: ", json_encode(magickfilterimage(picture(['2']), $kernel)), "\n";
 }
 $named = [];
-foreach (['Sobel:270', 'Diamond:1@', 'Blur:0x1,90', 'Gaussian:0x100', 'Rectangle:201x1', ' Disk:1', "'1,1,1'", 'Disk:1;'] as $kernel) {
+foreach (['Sobel:270', 'Diamond:1@', 'Blur:0x1,90', 'Gaussian:0x100', 'Rectangle:201x1', ' Disk:1', "'1,1,1'", 'Disk:1;',
+    str_repeat('Disk:1;', 64)] as $kernel) {
     $named[] = json_encode(magickmorphologyimage(picture(['2']), QL_ConvolveMorphology, 1, $kernel));
 }
 echo implode(' ', $named), "\n";
@@ -284,6 +286,8 @@ Disk:1111111111111111111111111:
 [256] magickmorphologyimage(): a kernel's arguments are longer than the library takes (1023 characters)
 Sobel:1e9:
 [256] magickmorphologyimage(): a kernel's argument is not a finite number within 65536 either way
+Disk:1;Disk:1;Disk:1;Disk:1;Di:
+[256] magickmorphologyimage(): a list of more than 64 kernels is not accepted
 3x3+5+5: 1: [256] magickfilterimage(): the kernel is not one the library can read
 null
 2x2: 1,1,1,1,1: [256] magickfilterimage(): the kernel is not one the library can read
@@ -291,7 +295,7 @@ null
 Disk:1;;;: true
 1,2,3: [256] magickfilterimage(): the kernel is not one the library can read
 null
-true true true true true true true true
+true true true true true true true true true
 -- what a call may cost: the kernel-step budget
 [256] magickstatisticimage(): a neighbourhood of 201x201 pixels over an image of 1000000 pixels would take 4.04e+10 steps, more than the 1.72e+10 a call may take
 bool(false)
