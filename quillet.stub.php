@@ -414,6 +414,34 @@ const QL_UndefinedMetric = 0,
     QL_RootMeanSquaredErrorMetric = 7;
 
 /**
+ * MorphologyMethod
+ * @var int
+ */
+const QL_UndefinedMorphology = 0,
+    QL_ConvolveMorphology = 1,
+    QL_CorrelateMorphology = 2,
+    QL_ErodeMorphology = 3,
+    QL_DilateMorphology = 4,
+    QL_ErodeIntensityMorphology = 5,
+    QL_DilateIntensityMorphology = 6,
+    QL_DistanceMorphology = 7,
+    QL_OpenMorphology = 8,
+    QL_CloseMorphology = 9,
+    QL_OpenIntensityMorphology = 10,
+    QL_CloseIntensityMorphology = 11,
+    QL_SmoothMorphology = 12,
+    QL_EdgeInMorphology = 13,
+    QL_EdgeOutMorphology = 14,
+    QL_EdgeMorphology = 15,
+    QL_TopHatMorphology = 16,
+    QL_BottomHatMorphology = 17,
+    QL_HitAndMissMorphology = 18,
+    QL_ThinningMorphology = 19,
+    QL_ThickenMorphology = 20,
+    QL_VoronoiMorphology = 21,
+    QL_IterativeDistanceMorphology = 22;
+
+/**
  * MontageMode
  * @var int
  */
@@ -536,6 +564,21 @@ const QL_UndefinedColorInterpolate = 0,
     QL_VoronoiColorInterpolate = 18,
     QL_InverseColorInterpolate = 19,
     QL_ManhattanColorInterpolate = 20;
+
+/**
+ * StatisticType
+ * @var int
+ */
+const QL_UndefinedStatistic = 0,
+    QL_GradientStatistic = 1,
+    QL_MaximumStatistic = 2,
+    QL_MeanStatistic = 3,
+    QL_MedianStatistic = 4,
+    QL_MinimumStatistic = 5,
+    QL_ModeStatistic = 6,
+    QL_NonpeakStatistic = 7,
+    QL_StandardDeviationStatistic = 8,
+    QL_RootMeanSquareStatistic = 9;
 
 /**
  * StorageType
@@ -4884,3 +4927,111 @@ function magickimportimagepixels($wand, int $x, int $y, float $width, float $hei
  * @return bool|null
  */
 function magicksetimagepixelcolor($wand, int $x, int $y, $color) {}
+
+/* Filters and effects: the later calls */
+
+/**
+ * Blurs the current image, or one channel of it, less where it has edges.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickadaptiveblurimage($wand, float $radius, float $sigma, int $channel = -1) {}
+
+/**
+ * Sharpens the current image, or one channel of it, more where it has edges.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickadaptivesharpenimage($wand, float $radius, float $sigma, int $channel = -1) {}
+
+/**
+ * Blurs the pixels of the current image, or of one channel of it, whose contrast with their neighbours is below a threshold.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickselectiveblurimage($wand, float $radius, float $sigma, float $threshold, int $channel = -1) {}
+
+/**
+ * Blurs the current image, or one channel of it, around its centre by an angle.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickrotationalblurimage($wand, float $angle, int $channel = -1) {}
+
+/**
+ * Replaces each pixel of the current image, or of one channel of it, with a statistic (QL_MedianStatistic ...) of its neighbourhood.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickstatisticimage($wand, int $statistic_type, float $width, float $height, int $channel = -1) {}
+
+/**
+ * Replaces each pixel of the current image with the most frequent colour of its neighbourhood.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickmodeimage($wand, float $radius) {}
+
+/**
+ * Applies a morphology method (QL_DilateMorphology ...) with a kernel in the library's kernel language ("Disk:3") to the current image, or to one channel of it.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickmorphologyimage($wand, int $morphology_method, int $iterations, string $kernel, int $channel = -1) {}
+
+/**
+ * Convolves the current image, or one channel of it, with a kernel in the library's kernel language ("3x3: 0,1,0 1,1,1 0,1,0").
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickfilterimage($wand, string $kernel, int $channel = -1) {}
+
+/**
+ * Enhances the local contrast of the current image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicklocalcontrastimage($wand, float $radius, float $strength) {}
+
+/**
+ * Makes the current image look like a polaroid picture with its caption property drawn under it, rotated by an angle.
+ * @param resource $wand
+ * @param resource $drawing_wand
+ * @return bool|null
+ */
+function magickpolaroidimage($wand, $drawing_wand, float $angle) {}
+
+/**
+ * Makes the current image look sketched.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicksketchimage($wand, float $radius, float $sigma, float $angle) {}
+
+/**
+ * Softens the edges of the current image in a vignette.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickvignetteimage($wand, float $radius, float $sigma, int $x, int $y) {}
+
+/**
+ * Shades the current image as lit from a direction, in grey or in its colours.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickshadeimage($wand, bool $gray, float $azimuth, float $elevation) {}
+
+/**
+ * Enciphers the pixels of the current image with a passphrase.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickencipherimage($wand, string $passphrase) {}
+
+/**
+ * Deciphers the pixels of the current image with the passphrase they were enciphered with.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdecipherimage($wand, string $passphrase) {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c5193dc31483c9a010a2a2d0ea17f0446def69e3 */
+ * Stub hash: 426f2ebef1067b7100843f5b36af39fe661a7267 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -2133,3 +2133,74 @@ ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksetimagepixelcolor, 0, 0, 4)
 	ZEND_ARG_TYPE_INFO(0, y, IS_LONG, 0)
 	ZEND_ARG_INFO(0, color)
 ZEND_END_ARG_INFO()
+
+#define arginfo_magickadaptiveblurimage arginfo_magickblurimage
+
+#define arginfo_magickadaptivesharpenimage arginfo_magickblurimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickselectiveblurimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, radius, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, sigma, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, threshold, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickrotationalblurimage arginfo_magickradialblurimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickstatisticimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, statistic_type, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, width, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, height, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickmodeimage arginfo_magickedgeimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickmorphologyimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, morphology_method, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, iterations, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, kernel, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickfilterimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, kernel, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, channel, IS_LONG, 0, "-1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicklocalcontrastimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, radius, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, strength, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickpolaroidimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, drawing_wand)
+	ZEND_ARG_TYPE_INFO(0, angle, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magicksketchimage arginfo_magickmotionblurimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickvignetteimage, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, radius, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, sigma, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, x, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, y, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickshadeimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, gray, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, azimuth, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, elevation, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickencipherimage arginfo_magicksetpassphrase
+
+#define arginfo_magickdecipherimage arginfo_magicksetpassphrase

@@ -106,7 +106,37 @@ inline MagickBooleanType ImportImagePixels(Image *image, ssize_t x, ssize_t y, s
 	return with_record<::ImportImagePixels>(image, x, y, columns, rows, map, storage, pixels);
 }
 inline KernelInfo *AcquireKernelInfo(const char *description) { return with_record<::AcquireKernelInfo>(description); }
+/* A text with its escapes replaced, as the library draws it; null when it cannot say. */
+inline char *InterpretImageProperties(Image *image, const char *text)
+{
+	return with_record<::InterpretImageProperties>(static_cast<ImageInfo *>(nullptr), image, text);
+}
 inline MagickBooleanType TextureImage(Image *image, const Image *texture) { return with_record<::TextureImage>(image, texture); }
+
+#if QUILLET_MAGICK_VERSION >= 7
+/* The search both widths make: the first odd one from 5 whose edge weight, normalised over the square or along the line, is too small. */
+inline size_t searched_kernel_width(double sigma, bool square)
+{
+	double gamma = std::fabs(sigma);
+	double alpha = 1.0 / (2.0 * gamma * gamma);
+	double beta = square ? 1.0 / (2.0 * std::numbers::pi * gamma * gamma) : 1.0 / (std::sqrt(2.0 * std::numbers::pi) * gamma);
+	size_t width = 5;
+	for (;; width += 2) {
+		double normalize = 0.0;
+		auto j = static_cast<ssize_t>(width - 1) / 2;
+		for (ssize_t v = square ? -j : 0; v <= (square ? j : 0); v++) {
+			for (ssize_t u = -j; u <= j; u++) {
+				normalize += std::exp(-static_cast<double>(u * u + v * v) * alpha) * beta;
+			}
+		}
+		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
+		if (value < QuantumScale || value < MagickEpsilon) {
+			break;
+		}
+	}
+	return width - 2;
+}
+#endif
 
 /*
  * The width of the square kernel the library takes for a radius and sigma (7 keeps its own to
@@ -121,26 +151,25 @@ inline size_t GetOptimalKernelWidth2D(double radius, double sigma)
 	if (radius > MagickEpsilon) {
 		return static_cast<size_t>(2.0 * std::ceil(radius) + 1.0);
 	}
-	double gamma = std::fabs(sigma);
-	double alpha = 1.0 / (2.0 * gamma * gamma);
-	double beta = 1.0 / (2.0 * std::numbers::pi * gamma * gamma);
-	size_t width = 5;
-	for (;; width += 2) {
-		double normalize = 0.0;
-		auto j = static_cast<ssize_t>(width - 1) / 2;
-		for (ssize_t v = -j; v <= j; v++) {
-			for (ssize_t u = -j; u <= j; u++) {
-				normalize += std::exp(-static_cast<double>(u * u + v * v) * alpha) * beta;
-			}
-		}
-		double value = std::exp(-static_cast<double>(j * j) * alpha) * beta / normalize;
-		if (value < QuantumScale || value < MagickEpsilon) {
-			break;
-		}
-	}
-	return width - 2;
+	return searched_kernel_width(sigma, true);
 #else
 	return ::GetOptimalKernelWidth2D(radius, sigma);
+#endif
+}
+
+/* The width of the kernel the library takes for a blur along a line (7 keeps it to itself too). */
+inline size_t GetOptimalKernelWidth1D(double radius, double sigma)
+{
+#if QUILLET_MAGICK_VERSION >= 7
+	if (radius > MagickEpsilon) {
+		return static_cast<size_t>(2.0 * std::ceil(radius) + 1.0);
+	}
+	if (std::fabs(sigma) <= MagickEpsilon) {
+		return 3;
+	}
+	return searched_kernel_width(sigma, false);
+#else
+	return ::GetOptimalKernelWidth1D(radius, sigma);
 #endif
 }
 
@@ -685,6 +714,35 @@ inline double MagickGetImageTotalInkDensity(MagickWand *wand)
 	return ::MagickGetImageTotalInkDensity(wand);
 }
 
+/* Filters and effects: the channel variants through the mask. */
+/* 6.9 takes a side of 0 as its default neighbourhood, as wide as a kernel of sigma 0.5; 7 as one pixel */
+inline size_t statistic_side(size_t side) { return side == 0 ? GetOptimalKernelWidth2D(0.0, 0.5) : side; }
+inline MagickBooleanType MagickStatisticImage(MagickWand *wand, StatisticType type, size_t width, size_t height)
+{
+	return ::MagickStatisticImage(wand, type, statistic_side(width), statistic_side(height));
+}
+inline constexpr auto MagickAdaptiveBlurImageChannel = in_channels<MagickAdaptiveBlurImage>{};
+inline constexpr auto MagickAdaptiveSharpenImageChannel = in_channels<MagickAdaptiveSharpenImage>{};
+inline constexpr auto MagickSelectiveBlurImageChannel = in_channels<MagickSelectiveBlurImage>{};
+inline constexpr auto MagickRotationalBlurImageChannel = in_channels<MagickRotationalBlurImage>{};
+inline constexpr auto MagickStatisticImageChannel = in_channels<MagickStatisticImage>{};
+inline constexpr auto MagickMorphologyImageChannel = in_channels<MagickMorphologyImage>{};
+/* 7 has no filter call: its convolution with the kernel is the same weighted sum */
+inline MagickBooleanType MagickFilterImage(MagickWand *wand, const KernelInfo *kernel) { return ::MagickConvolveImage(wand, kernel); }
+inline constexpr auto MagickFilterImageChannel = in_channels<MagickFilterImage>{};
+/* 7 declares the mode call without making it: 6.9's is the statistic over a square of the radius's side */
+inline MagickBooleanType MagickModeImage(MagickWand *wand, double radius)
+{
+	auto side = static_cast<size_t>(radius);
+	return library::MagickStatisticImage(wand, ModeStatistic, side, side);
+}
+/* 7 takes the caption 6.9 read from the image, and the interpolation 6.9's wave took from it */
+inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand *drawing, const char *caption, double angle)
+{
+	PixelInterpolateMethod method = MagickGetNumberImages(wand) > 0 ? MagickGetImageInterpolateMethod(wand) : UndefinedInterpolatePixel;
+	return ::MagickPolaroidImage(wand, drawing, caption, angle, method);
+}
+
 /* 7 keeps the bias a convolution adds as an image artifact; on an empty wand it says there is no image. */
 inline MagickBooleanType MagickSetImageBias(MagickWand *wand, double bias)
 {
@@ -922,6 +980,41 @@ inline MagickBooleanType MagickSparseColorImageChannel(MagickWand *wand, Channel
 inline MagickBooleanType MagickSparseColorImage(MagickWand *wand, SparseColorMethod method, size_t count, const double *values)
 {
 	return MagickSparseColorImageChannel(wand, DefaultChannels, method, count, values);
+}
+
+/* filters and effects */
+using ::MagickStatisticImage;
+using ::MagickAdaptiveBlurImageChannel;
+using ::MagickAdaptiveSharpenImageChannel;
+using ::MagickSelectiveBlurImageChannel;
+using ::MagickRotationalBlurImageChannel;
+using ::MagickStatisticImageChannel;
+using ::MagickMorphologyImageChannel;
+using ::MagickFilterImage;
+using ::MagickFilterImageChannel;
+/* listed as deprecated by 6.9, not by 7 */
+inline MagickBooleanType MagickModeImage(MagickWand *wand, double radius) { return ::MagickModeImage(wand, radius); }
+/*
+ * 6.9 draws the image's caption property; a caption the module checked into another form (a file
+ * named by its resolved path), or none, stands in for it during the call.
+ */
+inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand *drawing, const char *caption, double angle)
+{
+	Image *image = MagickGetNumberImages(wand) > 0 ? GetImageFromMagickWand(wand) : nullptr;
+	const char *own = image != nullptr ? GetImageProperty(image, "caption") : nullptr;
+	if (own == nullptr || (caption != nullptr && std::strcmp(own, caption) == 0)) {
+		return ::MagickPolaroidImage(wand, drawing, angle);
+	}
+	std::string kept(own);
+	if (caption != nullptr) {
+		SetImageProperty(image, "caption", caption);
+	} else {
+		DeleteImageProperty(image, "caption");
+	}
+	MagickBooleanType status = ::MagickPolaroidImage(wand, drawing, angle);
+	/* the polaroid, or the image left as it was, keeps the caption as the script set it */
+	SetImageProperty(GetImageFromMagickWand(wand), "caption", kept.c_str());
+	return status;
 }
 
 #endif

@@ -120,6 +120,13 @@ struct Enumeration {
 	ENUMERATION(MetricType, false, MEMBER(UndefinedMetric) MEMBER(MeanAbsoluteErrorMetric) \
 		MEMBER(MeanSquaredErrorMetric) MEMBER(PeakAbsoluteErrorMetric) MEMBER(PeakSignalToNoiseRatioMetric) \
 		MEMBER(RootMeanSquaredErrorMetric)) \
+	ENUMERATION(MorphologyMethod, false, MEMBER(UndefinedMorphology) MEMBER(ConvolveMorphology) \
+		MEMBER(CorrelateMorphology) MEMBER(ErodeMorphology) MEMBER(DilateMorphology) MEMBER(ErodeIntensityMorphology) \
+		MEMBER(DilateIntensityMorphology) MEMBER(DistanceMorphology) MEMBER(OpenMorphology) MEMBER(CloseMorphology) \
+		MEMBER(OpenIntensityMorphology) MEMBER(CloseIntensityMorphology) MEMBER(SmoothMorphology) \
+		MEMBER(EdgeInMorphology) MEMBER(EdgeOutMorphology) MEMBER(EdgeMorphology) MEMBER(TopHatMorphology) \
+		MEMBER(BottomHatMorphology) MEMBER(HitAndMissMorphology) MEMBER(ThinningMorphology) \
+		MEMBER(ThickenMorphology) MEMBER(VoronoiMorphology) MEMBER(IterativeDistanceMorphology)) \
 	ENUMERATION(MontageMode, false, MEMBER(UndefinedMode) MEMBER(FrameMode) MEMBER(UnframeMode) \
 		MEMBER(ConcatenateMode)) \
 	ENUMERATION(NoiseType, false, MEMBER(UndefinedNoise) MEMBER(UniformNoise) MEMBER(GaussianNoise) \
@@ -147,6 +154,9 @@ struct Enumeration {
 	ENUMERATION(SparseColorMethod, false, MEMBER(UndefinedColorInterpolate) MEMBER(BarycentricColorInterpolate) \
 		MEMBER(BilinearColorInterpolate) MEMBER(PolynomialColorInterpolate) MEMBER(ShepardsColorInterpolate) \
 		MEMBER(VoronoiColorInterpolate) MEMBER(InverseColorInterpolate) MEMBER(ManhattanColorInterpolate)) \
+	ENUMERATION(StatisticType, false, MEMBER(UndefinedStatistic) MEMBER(GradientStatistic) MEMBER(MaximumStatistic) \
+		MEMBER(MeanStatistic) MEMBER(MedianStatistic) MEMBER(MinimumStatistic) MEMBER(ModeStatistic) \
+		MEMBER(NonpeakStatistic) MEMBER(StandardDeviationStatistic) MEMBER(RootMeanSquareStatistic)) \
 	ENUMERATION(StorageType, false, MEMBER(UndefinedPixel) MEMBER(CharPixel) MEMBER(ShortPixel) \
 		MEMBER(IntegerPixel) MEMBER(LongPixel) MEMBER(FloatPixel) MEMBER(DoublePixel)) \
 	ENUMERATION(StretchType, false, MEMBER(UndefinedStretch) MEMBER(NormalStretch) \

@@ -246,7 +246,10 @@ function some_string(): string
         // threshold maps and colour decision lists, plain and with declarations
         'o4x4', 'checks,6', 'h8x8o,65535,-1', 'o8x8,0', '<ColorCorrectionCollection><ColorCorrection><SOPNode><Slope>2 1 1</Slope>'
         . '</SOPNode><SATNode><Saturation>0.5</Saturation></SATNode></ColorCorrection></ColorCorrectionCollection>',
-        '<!DOCTYPE c [<!ENTITY a "&a;&a;">]><ColorCorrectionCollection>&a;</ColorCorrectionCollection>', '<!-- x --><a/>'];
+        '<!DOCTYPE c [<!ENTITY a "&a;&a;">]><ColorCorrectionCollection>&a;</ColorCorrectionCollection>', '<!-- x --><a/>',
+        // kernels, and the property a polaroid draws
+        'Disk:3', 'Gaussian:0x2', '3x3: 0,1,0 1,1,1 0,1,0', 'Diamond:1@', 'Disk:100; Square:100', '201x201: 1', 'Rectangle:201x201+200+200',
+        'Binomial:100', 'Sobel:1e4', '1,2,3,4,5,6,7,8,9', 'caption'];
     switch (mt_rand(0, 9)) {
     case 0:
         return str_repeat(chr(mt_rand(32, 126)), mt_rand(1, 5000));
