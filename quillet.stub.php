@@ -1685,6 +1685,138 @@ function magicklabelimage($wand, string $label) {}
  */
 function magickcommentimage($wand, string $comment) {}
 
+/* Geometry, layers and composition of the later MagickWand API */
+
+/**
+ * Sets the current image's size, keeping its pixels at an offset on a canvas of the background colour.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickextentimage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Resizes the current image with the library's adaptive resize (a mesh interpolation).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickadaptiveresizeimage($wand, float $columns, float $rows) {}
+
+/**
+ * Resizes the current image by seam carving, which keeps its content; delta_x is the largest step of a seam, rigidity its stiffness.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickliquidrescaleimage($wand, float $columns, float $rows, float $delta_x, float $rigidity) {}
+
+/**
+ * Mirrors the current image along its diagonal from the top left.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicktransposeimage($wand) {}
+
+/**
+ * Mirrors the current image along its diagonal from the bottom left.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicktransverseimage($wand) {}
+
+/**
+ * Straightens the current image, a scan for example, with a threshold as a sample value.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdeskewimage($wand, float $threshold) {}
+
+/**
+ * Distorts the current image by a method (QL_AffineDistortion ...) and its numbers; with bestfit the result holds the whole distorted image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdistortimage($wand, int $method, array $arguments, bool $bestfit) {}
+
+/**
+ * A new MagickWand with a region of the current image.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickregionofinterestimage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Replaces the current image with its discrete Fourier transform: two images, magnitude and phase (or real and imaginary).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickforwardfouriertransformimage($wand, bool $magnitude) {}
+
+/**
+ * Replaces the current image (a magnitude, or real part) with the inverse Fourier transform of it and another wand's phase (or imaginary part).
+ * @param resource $magnitude_wand
+ * @param resource $phase_wand
+ * @return bool|null
+ */
+function magickinversefouriertransformimage($magnitude_wand, $phase_wand, bool $magnitude) {}
+
+/**
+ * A new MagickWand with the images of the wand side by side (or stacked) and moved together until they touch, then apart by an offset.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magicksmushimages($wand, bool $stack, int $offset) {}
+
+/**
+ * A new MagickWand with the frames of an animation cut to the parts that change.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickoptimizeimagelayers($wand) {}
+
+/**
+ * Makes the pixels of each frame that do not change the frame before it transparent.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickoptimizeimagetransparency($wand) {}
+
+/**
+ * A new MagickWand with the images of the wand merged into one by a layer method (QL_FlattenLayer, QL_MosaicLayer, QL_MergeLayer, QL_TrimBoundsLayer).
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickmergeimagelayers($wand, int $method) {}
+
+/**
+ * A new MagickWand with the differences between the frames of an animation by a layer method (QL_CompareAnyLayer ...).
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickcompareimagelayers($wand, int $method) {}
+
+/**
+ * Composites the frames of another wand onto the frames of the wand with an operator at an offset.
+ * @param resource $wand
+ * @param resource $source_wand
+ * @return bool|null
+ */
+function magickcompositelayers($wand, $source_wand, int $compose, int $x, int $y) {}
+
+/**
+ * Composites another wand's image onto the current image with an operator at a place given by gravity (QL_CenterGravity ...).
+ * @param resource $wand
+ * @param resource $source_wand
+ * @return bool|null
+ */
+function magickcompositeimagegravity($wand, $source_wand, int $compose, int $gravity) {}
+
+/**
+ * Replaces the colours of the current image with the nearest colours of another wand's image, dithered by a method (QL_NoDitherMethod ...).
+ * @param resource $wand
+ * @param resource $remap_wand
+ * @return bool|null
+ */
+function magickremapimage($wand, $remap_wand, int $method) {}
+
 /* Flood fill and paint operations */
 
 /**

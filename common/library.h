@@ -40,6 +40,12 @@ inline constexpr VirtualPixelMethod ConstantVirtualPixelMethod = BackgroundVirtu
 inline constexpr StorageType IntegerPixel = LongPixel;
 #endif
 
+#if QUILLET_MAGICK_VERSION >= 7
+/* The enumerations of distortions and layer methods, under their 6.9 names. */
+using DistortImageMethod = DistortMethod;
+using ImageLayerMethod = LayerMethod;
+#endif
+
 namespace library {
 
 #pragma GCC diagnostic push
@@ -797,6 +803,21 @@ using ::PixelGetOpacityQuantum;
 using ::PixelSetOpacityQuantum;
 using ::MagickSetImageBias;
 
+#endif
+
+/* Geometry and layers: the calls 7 renamed, and 6.9's region of interest (7 keeps its replacement only). */
+#if QUILLET_MAGICK_VERSION >= 7
+inline MagickWand *MagickRegionOfInterestImage(MagickWand *wand, size_t width, size_t height, ssize_t x, ssize_t y)
+{
+	return MagickGetImageRegion(wand, width, height, x, y);
+}
+inline MagickWand *MagickCompareImageLayers(MagickWand *wand, ImageLayerMethod method) { return MagickCompareImagesLayers(wand, method); }
+#else
+inline MagickWand *MagickRegionOfInterestImage(MagickWand *wand, size_t width, size_t height, ssize_t x, ssize_t y)
+{
+	return ::MagickRegionOfInterestImage(wand, width, height, x, y);
+}
+using ::MagickCompareImageLayers;
 #endif
 
 #pragma GCC diagnostic pop

@@ -84,17 +84,22 @@ MagickWand *texture_image(MagickWand *wand, MagickWand *texture)
  * A displacement map that lies over the image but ends inside it, to the right or below, leaves the
  * library's result there made of memory it never wrote: FALSE instead, as for a failed composite.
  */
+bool map_ends_inside(const Image *image, const Image *map, zend_long x, zend_long y)
+{
+	auto width = static_cast<zend_long>(image->columns);
+	auto height = static_cast<zend_long>(image->rows);
+	zend_long right = x + static_cast<zend_long>(map->columns);
+	zend_long bottom = y + static_cast<zend_long>(map->rows);
+	bool overlaps = x < width && right > 0 && y < height && bottom > 0;
+	return overlaps && (right < width || bottom < height);
+}
+
 bool map_ends_inside(MagickWand *wand, MagickWand *map, zend_long x, zend_long y)
 {
 	if (MagickGetNumberImages(wand) < 1 || MagickGetNumberImages(map) < 1) {
 		return false;
 	}
-	auto width = static_cast<zend_long>(MagickGetImageWidth(wand));
-	auto height = static_cast<zend_long>(MagickGetImageHeight(wand));
-	zend_long right = x + static_cast<zend_long>(MagickGetImageWidth(map));
-	zend_long bottom = y + static_cast<zend_long>(MagickGetImageHeight(map));
-	bool overlaps = x < width && right > 0 && y < height && bottom > 0;
-	return overlaps && (right < width || bottom < height);
+	return map_ends_inside(GetImageFromMagickWand(wand), GetImageFromMagickWand(map), x, y);
 }
 
 MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
@@ -104,6 +109,55 @@ MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, Composit
 	}
 	return library::MagickCompositeImage(wand, source, compose, x, y);
 }
+
+/* A composite placed by gravity: the offset the library's own call computes, then the composite above. */
+MagickBooleanType composite_image_gravity(MagickWand *wand, MagickWand *source, CompositeOperator compose, GravityType gravity)
+{
+	if (MagickGetNumberImages(wand) == 0 || MagickGetNumberImages(source) == 0) {
+		return MagickCompositeImageGravity(wand, source, compose, gravity);
+	}
+	RectangleInfo geometry;
+	SetGeometry(GetImageFromMagickWand(source), &geometry);
+	GravityAdjustGeometry(MagickGetImageWidth(wand), MagickGetImageHeight(wand), gravity, &geometry);
+	return composite_image(wand, source, compose, geometry.x, geometry.y);
+}
+
+/*
+ * The source's frames composited onto the wand's, from the first of each: one source frame onto
+ * every frame, else frame by frame while both lists last. A displacement map that ends inside its
+ * frame leaves memory never written, as for a single composite: FALSE, nothing composited.
+ */
+MagickBooleanType composite_layers(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
+{
+	FirstImage first(wand);
+	FirstImage source_first(source);
+	if (compose == DisplaceCompositeOp && MagickGetNumberImages(wand) > 0 && MagickGetNumberImages(source) > 0) {
+		const Image *map = GetFirstImageInList(GetImageFromMagickWand(source));
+		bool one_map = GetNextImageInList(map) == nullptr;
+		for (const Image *image = GetFirstImageInList(GetImageFromMagickWand(wand)); image != nullptr && map != nullptr;
+			image = GetNextImageInList(image)) {
+			if (map_ends_inside(image, map, x, y)) {
+				return MagickFalse;
+			}
+			map = one_map ? map : GetNextImageInList(map);
+		}
+	}
+	return MagickCompositeLayers(wand, source, compose, x, y);
+}
+
+/* A comparison of layers takes the comparing layer methods only: the library asserts on the others. */
+struct LayerComparison : Enum<ImageLayerMethod> {
+	static bool before(slot &value)
+	{
+		if (value == CompareAnyLayer || value == CompareClearLayer || value == CompareOverlayLayer) {
+			return true;
+		}
+		Deferred errors;
+		describe_enum_refusal(errors, EnumerationOf<ImageLayerMethod>::value);
+		errors.raise();
+		return false;
+	}
+};
 
 /*
  * The library lays out every cell of the tile grid, filled or not, and takes minutes over a grid of
@@ -214,6 +268,15 @@ extern const zend_function_entry composition_functions[] = {
 	QL_FE(magickcompositeimage, wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
 	QL_FE(magicklabelimage, wrap<MagickLabelImage, Wand, NonEmptyString>),
 	QL_FE(magickcommentimage, wrap<MagickCommentImage, Wand, NonEmptyString>),
+	/* layers and composition of the later MagickWand API */
+	QL_FE(magicksmushimages, wrap<whole_list<MagickSmushImages>{}, Wand, Bool, Offset>),
+	QL_FE(magickoptimizeimagelayers, wrap<whole_list<MagickOptimizeImageLayers>{}, Wand>),
+	QL_FE(magickoptimizeimagetransparency, wrap<whole_list<MagickOptimizeImageTransparency>{}, Wand>),
+	QL_FE(magickmergeimagelayers, wrap<whole_list<MagickMergeImageLayers>{}, Wand, Enum<ImageLayerMethod>>),
+	QL_FE(magickcompareimagelayers, wrap<whole_list<library::MagickCompareImageLayers>{}, Wand, LayerComparison>),
+	QL_FE(magickcompositelayers, wrap<composite_layers, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
+	QL_FE(magickcompositeimagegravity, wrap<composite_image_gravity, Wand, Wand, Enum<CompositeOperator>, Enum<GravityType>>),
+	QL_FE(magickremapimage, wrap<MagickRemapImage, Wand, Wand, Enum<DitherMethod>>),
 	ZEND_FE_END
 };
 

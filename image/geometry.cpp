@@ -1,6 +1,10 @@
 /* Operations that change the size, shape, orientation or framing of the current image. */
 #include "common/handlers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace quillet {
 namespace {
 
@@ -131,6 +135,200 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 	}
 }
 
+
+/* A liquid rescale's largest step across a seam, and the rigidity of its seams. */
+inline constexpr char delta_x_name[] = "delta_x";
+inline constexpr char rigidity_name[] = "rigidity";
+inline double extent_bound() { return static_cast<double>(max_extent); }
+using SeamStep = Bounded<delta_x_name, line_kernel_bound>;
+using Rigidity = Bounded<rigidity_name, extent_bound>;
+
+/* A deskew's threshold, as a sample value. */
+inline constexpr char threshold_name[] = "threshold";
+using DeskewThreshold = Bounded<threshold_name, extent_bound>;
+
+/*
+ * An inverse transform of a magnitude and a phase image: the library takes the phase wand's images
+ * without asking whether there are any.
+ */
+MagickBooleanType inverse_fourier_transform(MagickWand *magnitude, MagickWand *phase, MagickBooleanType is_magnitude)
+{
+	if (MagickGetNumberImages(phase) == 0) {
+		if (ExceptionInfo *exception = library::wand_exception(magnitude)) {
+			ThrowMagickException(exception, __FILE__, "MagickInverseFourierTransformImage", __LINE__, WandError,
+				"ContainsNoImages", "`%s'", "the phase wand");
+		}
+		return MagickFalse;
+	}
+	return MagickInverseFourierTransformImage(magnitude, phase, is_magnitude);
+}
+
+/*
+ * Distortions. The library reads as many numbers as a method wants without asking how many there
+ * are (a polynomial its order from an empty array, a cylinder its field of view), walks control
+ * points in fours past the end of a count that is not a multiple, and casts the numbers into sizes
+ * and loop bounds unchecked: an arc of 1e300 degrees loops for ever, a NaN or a resize of -1 makes
+ * sizes of nothing or of everything. So the count is checked against the method and every number
+ * must be finite and within the largest extent an image can have.
+ */
+struct DistortionShape {
+	DistortImageMethod method;
+	size_t minimum;
+	size_t maximum; /* 0: no upper bound */
+	size_t group;   /* the numbers after the first `lead` come in groups of this many */
+	size_t lead;
+	const char *takes;
+};
+
+constexpr size_t no_maximum = 0;
+constexpr char control_points[] = "4 numbers (u,v,x,y) for each control point, at least one point";
+
+constexpr DistortionShape distortion_shapes[] = {
+	{AffineDistortion, 4, no_maximum, 4, 0, control_points},
+	{AffineProjectionDistortion, 6, 6, 1, 0, "6 numbers (sx,rx,ry,sy,tx,ty)"},
+	{ScaleRotateTranslateDistortion, 1, 7, 1, 0, "1 to 7 numbers ([x,y] [scale [scale]] angle [new x,new y])"},
+	{PerspectiveDistortion, 4, no_maximum, 4, 0, control_points},
+	{PerspectiveProjectionDistortion, 8, 8, 1, 0, "8 numbers (the coefficients of the projection)"},
+	{BilinearForwardDistortion, 4, no_maximum, 4, 0, control_points},
+	{BilinearReverseDistortion, 4, no_maximum, 4, 0, control_points},
+	{PolynomialDistortion, 5, no_maximum, 4, 1, "the order, then 4 numbers (u,v,x,y) for each control point"},
+	{ArcDistortion, 0, 4, 1, 0, "0 to 4 numbers (arc angle, rotation, top radius, bottom radius)"},
+	{PolarDistortion, 0, 6, 1, 0, "0 to 6 numbers but not 3 (radii, centre, angles)"},
+	{DePolarDistortion, 0, 8, 1, 0, "0 to 8 numbers but not 3 (radii, centre, angles, size)"},
+	{Cylinder2PlaneDistortion, 1, 1, 1, 0, "1 number (the field of view in degrees)"},
+	{Plane2CylinderDistortion, 1, 1, 1, 0, "1 number (the field of view in degrees)"},
+	{BarrelDistortion, 3, 10, 1, 0, "3, 4, 5, 6, 8 or 10 numbers (the coefficients and the centre)"},
+	{BarrelInverseDistortion, 3, 10, 1, 0, "3, 4, 5, 6, 8 or 10 numbers (the coefficients and the centre)"},
+	{ShepardsDistortion, 4, no_maximum, 4, 0, control_points},
+	{ResizeDistortion, 2, 2, 1, 0, "2 numbers (the width and height, from 0)"},
+};
+
+const DistortionShape &distortion_shape(DistortImageMethod method)
+{
+	for (const DistortionShape &shape : distortion_shapes) {
+		if (shape.method == method) {
+			return shape;
+		}
+	}
+	return distortion_shapes[0];
+}
+
+bool count_fits(const DistortionShape &shape, size_t count)
+{
+	if (count < shape.minimum || (shape.maximum != no_maximum && count > shape.maximum)) {
+		return false;
+	}
+	if ((count - shape.lead) % shape.group != 0) {
+		return false;
+	}
+	bool polar = shape.method == PolarDistortion || shape.method == DePolarDistortion;
+	bool barrel = shape.method == BarrelDistortion || shape.method == BarrelInverseDistortion;
+	return !(polar && count == 3) && !(barrel && (count == 7 || count == 9));
+}
+
+/* "a" of the numbers a distortion takes: finite, within the extents (a resize's from 0). */
+struct DistortionNumbers : DoubleArray {
+	static bool after(slot &value, Deferred &errors)
+	{
+		DoubleArray::after(value, errors);
+		for (size_t at = 0; at < value.values.count; at++) {
+			double number = value.values.items[at];
+			if (!(std::fabs(number) <= static_cast<double>(max_extent))) {
+				errors.format("%s(): the distortion's number at position %lu (%g) was invalid. It must be a finite number from -%0.0f to %0.0f",
+					static_cast<unsigned long>(at), number, static_cast<double>(max_extent), static_cast<double>(max_extent));
+				return false;
+			}
+		}
+		return true;
+	}
+};
+
+/*
+ * The image's viewport and scale settings (distort:viewport, distort:scale) size the result
+ * themselves: beyond the largest extent an image can have, the library's sizes overflow. Such a
+ * distortion is answered FALSE, with the reason on the wand.
+ */
+bool distortion_too_large(MagickWand *wand)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return false;
+	}
+	double scale = 1.0;
+	if (char *text = MagickGetImageArtifact(wand, "distort:scale")) {
+		scale = std::fabs(std::strtod(text, nullptr));
+		MagickRelinquishMemory(text);
+	}
+	RectangleInfo geometry{MagickGetImageWidth(wand), MagickGetImageHeight(wand), 0, 0};
+	if (char *text = MagickGetImageArtifact(wand, "distort:viewport")) {
+		ParseAbsoluteGeometry(text, &geometry);
+		MagickRelinquishMemory(text);
+	}
+	/* a bestfit adds its own size to the viewport's; the library's limits bound that */
+	double limit = static_cast<double>(max_extent);
+	bool too_large = !(scale * static_cast<double>(geometry.width) <= limit && scale * static_cast<double>(geometry.height) <= limit
+		&& std::fabs(scale * static_cast<double>(geometry.x)) <= limit && std::fabs(scale * static_cast<double>(geometry.y)) <= limit);
+	if (too_large) {
+		if (ExceptionInfo *exception = library::wand_exception(wand)) {
+			ThrowMagickException(exception, __FILE__, "MagickDistortImage", __LINE__, ImageError,
+				"the distortion's viewport or scale makes an image larger than any image can be", "`%s'",
+				GetImageFromMagickWand(wand)->filename);
+		}
+	}
+	return too_large;
+}
+
+void magickdistortimage(INTERNAL_FUNCTION_PARAMETERS)
+{
+	Arguments<Wand, Enum<DistortImageMethod>, DistortionNumbers, Bool> arguments;
+	if (!arguments.take(execute_data)) {
+		return;
+	}
+	auto [wand, method, count, numbers, bestfit] = arguments.values();
+	const DistortionShape &shape = distortion_shape(method);
+	if (!count_fits(shape, count)) {
+		arguments.release();
+		reportf("%s(): the distortion method takes %s; the array holds %lu", shape.takes, static_cast<unsigned long>(count));
+		return;
+	}
+	for (size_t at = 0; method == ResizeDistortion && at < count; at++) {
+		if (numbers[at] < 0.0) {
+			arguments.release();
+			reportf("%s(): the distortion's number at position %lu (%g) was invalid. A resize's width and height must be from 0 to %0.0f",
+				static_cast<unsigned long>(at), numbers[at], static_cast<double>(max_extent));
+			return;
+		}
+	}
+	if (distortion_too_large(wand)) {
+		RETURN_FALSE;
+	}
+	/* an empty array hands over no values: the library then reads none */
+	static const double none[1] = {0.0};
+	RETURN_BOOL(MagickDistortImage(wand, method, count, numbers != nullptr ? numbers : none, bestfit) == MagickTrue);
+}
+
+/*
+ * A liquid rescale carves one seam of pixels at a time, each over the whole image: a 4000x3000
+ * picture halved in width carves 2000 seams of 12 million pixels. A call that would take more steps
+ * than this (pixels of the larger of the image and the result, times the seams) is refused.
+ */
+constexpr double seam_step_budget = 17179869184.0; /* 2^34, some 20 seconds */
+
+MagickBooleanType liquid_rescale_image(MagickWand *wand, size_t columns, size_t rows, double delta_x, double rigidity)
+{
+	if (MagickGetNumberImages(wand) > 0) {
+		double width = static_cast<double>(MagickGetImageWidth(wand));
+		double height = static_cast<double>(MagickGetImageHeight(wand));
+		double seams = std::fabs(width - static_cast<double>(columns)) + std::fabs(height - static_cast<double>(rows));
+		double pixels = std::max(width, static_cast<double>(columns)) * std::max(height, static_cast<double>(rows));
+		if (pixels * seams > seam_step_budget) {
+			reportf("%s(): a liquid rescale of %.0f seams over %.0f pixels would take %.3g steps, more than the %.3g a call may take",
+				seams, pixels, pixels * seams, seam_step_budget);
+			return MagickFalse;
+		}
+	}
+	return MagickLiquidRescaleImage(wand, columns, rows, delta_x, rigidity);
+}
+
 }
 
 extern const zend_function_entry geometry_functions[] = {
@@ -158,6 +356,17 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE(magicktransformimage, magicktransformimage),
 	QL_FE(magickresetimagepage, wrap<MagickResetImagePage, Wand, Optional<StringOrNull>>),
 	QL_FE(magicknewimage, magicknewimage),
+	/* geometry of the later MagickWand API */
+	QL_FE(magickextentimage, wrap<MagickExtentImage, Wand, Extent, Extent, Offset, Offset>),
+	QL_FE(magickadaptiveresizeimage, wrap<MagickAdaptiveResizeImage, Wand, Extent, Extent>),
+	QL_FE(magickliquidrescaleimage, wrap<liquid_rescale_image, Wand, Extent, Extent, SeamStep, Rigidity>),
+	QL_FE(magicktransposeimage, wrap<MagickTransposeImage, Wand>),
+	QL_FE(magicktransverseimage, wrap<MagickTransverseImage, Wand>),
+	QL_FE(magickdeskewimage, wrap<MagickDeskewImage, Wand, DeskewThreshold>),
+	QL_FE(magickdistortimage, magickdistortimage),
+	QL_FE(magickregionofinterestimage, wrap<library::MagickRegionOfInterestImage, Wand, Extent, Extent, Offset, Offset>),
+	QL_FE(magickforwardfouriertransformimage, wrap<MagickForwardFourierTransformImage, Wand, Bool>),
+	QL_FE(magickinversefouriertransformimage, wrap<inverse_fourier_transform, Wand, Wand, Bool>),
 	ZEND_FE_END
 };
 

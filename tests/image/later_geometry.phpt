@@ -1,0 +1,123 @@
+--TEST--
+Geometry of the later API: extent, adaptive and liquid resizes, transpose and transverse, deskew, a region, the Fourier transforms; sizes bounded, costs refused
+--FILE--
+<?php
+require __DIR__ . '/pictures.inc';
+$size = fn ($w) => magickgetimagewidth($w) . 'x' . magickgetimageheight($w);
+
+echo "-- the size each leaves on a 10x8 image\n";
+$operations = [
+    'extent 14x10 at -2,-1' => fn ($w) => magickextentimage($w, 14, 10, -2, -1),
+    'extent 4.9x3 at 1,1' => fn ($w) => magickextentimage($w, 4.9, 3, 1, 1),
+    'extent 0x3' => fn ($w) => magickextentimage($w, 0, 3, 0, 0),
+    'extent far beyond any image' => fn ($w) => magickextentimage($w, 1e30, INF, PHP_INT_MIN, PHP_INT_MAX),
+    'adaptive resize 5x4' => fn ($w) => magickadaptiveresizeimage($w, 5, 4),
+    'adaptive resize NAN x 4' => fn ($w) => magickadaptiveresizeimage($w, NAN, 4),
+    'liquid rescale 6x8' => fn ($w) => magickliquidrescaleimage($w, 6, 8, 1, 0),
+    'liquid rescale 14x9' => fn ($w) => magickliquidrescaleimage($w, 14, 9, 0, 0.5),
+    'liquid rescale 0x8' => fn ($w) => magickliquidrescaleimage($w, 0, 8, 1, 0),
+    'transpose' => fn ($w) => magicktransposeimage($w),
+    'transverse' => fn ($w) => magicktransverseimage($w),
+];
+foreach ($operations as $label => $operation) {
+    $wand = picture(array_fill(0, 8, 'rrrrrbbbbb'));
+    printf("%-28s %s %s\n", $label, json_encode($operation($wand)), $size($wand));
+}
+
+echo "-- extent keeps the pixels at the offset, the rest the background\n";
+$wand = picture(['rb', 'l#']);
+magicksetimagebackgroundcolor($wand, 'white');
+magickextentimage($wand, 4, 3, -1, -1);
+echo rows_of($wand), "\n";
+
+echo "-- transpose and transverse mirror along the diagonals\n";
+foreach (['magicktransposeimage', 'magicktransverseimage'] as $function) {
+    $wand = picture(['rb.', 'l#y']);
+    $function($wand);
+    echo $function, ' ', rows_of($wand), "\n";
+}
+
+echo "-- deskew straightens a tilted bar\n";
+$wand = picture(array_merge(array_fill(0, 10, str_repeat('.', 40)), [str_repeat('#', 40)], array_fill(0, 10, str_repeat('.', 40))));
+magickrotateimage($wand, 'white', 5);
+var_dump(magickdeskewimage($wand, 0.4 * QL_QuantumRange));
+var_dump(magickdeskewimage($wand, NAN));
+
+echo "-- a region of interest in a new wand, the source unchanged\n";
+$wand = picture(['rb.', 'l#y', '...']);
+$region = magickregionofinterestimage($wand, 2, 2, 1, 0);
+echo get_resource_type($region), ' ', rows_of($region), ' ', $size($wand), "\n";
+var_dump(magickregionofinterestimage(newmagickwand(), 2, 2, 0, 0));
+
+echo "-- the Fourier transforms: magnitude and phase, and back\n";
+$wand = picture(array_fill(0, 8, 'rrrrbbbb'));
+var_dump(magickforwardfouriertransformimage($wand, true), magickgetnumberimages($wand));
+magicksetimageindex($wand, 0);
+$magnitude = magickgetimage($wand);
+magicksetimageindex($wand, 1);
+$phase = magickgetimage($wand);
+var_dump(magickinversefouriertransformimage($magnitude, $phase, true), $size($magnitude));
+echo near(rgb_of($magnitude, 0, 0), [1, 0, 0], 0.05) && near(rgb_of($magnitude, 7, 7), [0, 0, 1], 0.05) ? "the picture again\n" : "not the picture\n";
+echo "a phase wand without images: FALSE, the reason on the magnitude wand\n";
+var_dump(magickinversefouriertransformimage($magnitude, newmagickwand(), true), magickgetexceptionstring($magnitude) !== '');
+var_dump(magickforwardfouriertransformimage(newmagickwand(), false));
+
+echo "-- liquid rescales that would carve for minutes are refused\n";
+$wand = picture(array_fill(0, 8, 'rrrrrbbbbb'));
+var_dump(magickliquidrescaleimage($wand, 1000000, 8, 1, 0), $size($wand));
+echo "-- refusals\n";
+$wand = picture(['rb']);
+var_dump(magickliquidrescaleimage($wand, 2, 2, 1e9, 0), magickliquidrescaleimage($wand, 2, 2, 1, NAN));
+var_dump(magickextentimage(newdrawingwand(), 1, 1, 0, 0), magicktransposeimage(newpixelwand()));
+var_dump(magickinversefouriertransformimage($wand, newdrawingwand(), true));
+?>
+--EXPECT--
+-- the size each leaves on a 10x8 image
+extent 14x10 at -2,-1        true 14x10
+extent 4.9x3 at 1,1          true 4x3
+extent 0x3                   true 10x8
+extent far beyond any image  false 10x8
+adaptive resize 5x4          true 5x4
+adaptive resize NAN x 4      false 10x8
+liquid rescale 6x8           true 6x8
+liquid rescale 14x9          true 14x9
+liquid rescale 0x8           false 10x8
+transpose                    true 8x10
+transverse                   true 8x10
+-- extent keeps the pixels at the offset, the rest the background
+..../.rb./.l#.
+-- transpose and transverse mirror along the diagonals
+magicktransposeimage rl/b#/.y
+magicktransverseimage y./#b/lr
+-- deskew straightens a tilted bar
+bool(true)
+[256] magickdeskewimage(): value of threshold argument (NAN) was invalid. It must match "-1073741824 <= threshold <= 1073741824"
+NULL
+-- a region of interest in a new wand, the source unchanged
+MagickWand resource b./#y 3x3
+bool(false)
+-- the Fourier transforms: magnitude and phase, and back
+bool(true)
+float(2)
+bool(true)
+string(3) "8x8"
+the picture again
+a phase wand without images: FALSE, the reason on the magnitude wand
+bool(false)
+bool(true)
+bool(false)
+-- liquid rescales that would carve for minutes are refused
+[256] magickliquidrescaleimage(): a liquid rescale of 999990 seams over 8000000 pixels would take 8.0e+12 steps, more than the 1.72e+10 a call may take
+bool(false)
+string(4) "10x8"
+-- refusals
+[256] magickliquidrescaleimage(): value of delta_x argument (1.0e+9) was invalid. It must match "-1000 <= delta_x <= 1000"
+[256] magickliquidrescaleimage(): value of rigidity argument (NAN) was invalid. It must match "-1073741824 <= rigidity <= 1073741824"
+NULL
+NULL
+[256] magickextentimage(): function requires a MagickWand resource
+[256] magicktransposeimage(): function requires a MagickWand resource
+NULL
+NULL
+[256] magickinversefouriertransformimage(): function requires a MagickWand resource
+NULL
