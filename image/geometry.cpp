@@ -291,10 +291,10 @@ void magickdistortimage(INTERNAL_FUNCTION_PARAMETERS)
 		return;
 	}
 	for (size_t at = 0; method == ResizeDistortion && at < count; at++) {
-		if (numbers[at] < 0.0) {
+		if (double number = numbers[at]; number < 0.0) {
 			arguments.release();
 			reportf("%s(): the distortion's number at position %lu (%g) was invalid. A resize's width and height must be from 0 to %0.0f",
-				static_cast<unsigned long>(at), numbers[at], static_cast<double>(max_extent));
+				static_cast<unsigned long>(at), number, static_cast<double>(max_extent));
 			return;
 		}
 	}
