@@ -163,6 +163,39 @@ const QL_UnrecognizedDispose = 0,
     QL_PreviousDispose = 3;
 
 /**
+ * DistortImageMethod
+ * @var int
+ */
+const QL_UndefinedDistortion = 0,
+    QL_AffineDistortion = 1,
+    QL_AffineProjectionDistortion = 2,
+    QL_ScaleRotateTranslateDistortion = 3,
+    QL_PerspectiveDistortion = 4,
+    QL_PerspectiveProjectionDistortion = 5,
+    QL_BilinearForwardDistortion = 6,
+    QL_BilinearDistortion = 6,
+    QL_BilinearReverseDistortion = 7,
+    QL_PolynomialDistortion = 8,
+    QL_ArcDistortion = 9,
+    QL_PolarDistortion = 10,
+    QL_DePolarDistortion = 11,
+    QL_Cylinder2PlaneDistortion = 12,
+    QL_Plane2CylinderDistortion = 13,
+    QL_BarrelDistortion = 14,
+    QL_BarrelInverseDistortion = 15,
+    QL_ShepardsDistortion = 16,
+    QL_ResizeDistortion = 17;
+
+/**
+ * DitherMethod
+ * @var int
+ */
+const QL_UndefinedDitherMethod = 0,
+    QL_NoDitherMethod = 1,
+    QL_RiemersmaDitherMethod = 2,
+    QL_FloydSteinbergDitherMethod = 3;
+
+/**
  * ExceptionType
  * @var int
  */
@@ -270,6 +303,28 @@ const QL_UndefinedGravity = 0,
     QL_SouthGravity = 8,
     QL_SouthEastGravity = 9,
     QL_StaticGravity = 10;
+
+/**
+ * ImageLayerMethod
+ * @var int
+ */
+const QL_UndefinedLayer = 0,
+    QL_CoalesceLayer = 1,
+    QL_CompareAnyLayer = 2,
+    QL_CompareClearLayer = 3,
+    QL_CompareOverlayLayer = 4,
+    QL_DisposeLayer = 5,
+    QL_OptimizeLayer = 6,
+    QL_OptimizeImageLayer = 7,
+    QL_OptimizePlusLayer = 8,
+    QL_OptimizeTransLayer = 9,
+    QL_RemoveDupsLayer = 10,
+    QL_RemoveZeroLayer = 11,
+    QL_CompositeLayer = 12,
+    QL_MergeLayer = 13,
+    QL_FlattenLayer = 14,
+    QL_MosaicLayer = 15,
+    QL_TrimBoundsLayer = 16;
 
 /**
  * ImageType

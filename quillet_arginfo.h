@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ccba541acc934dfff3ae087a507cab7d1b040ab9 */
+ * Stub hash: 4598de0cff0da0a5aa003422b15f796e18f513b4 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)

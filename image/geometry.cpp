@@ -148,6 +148,39 @@ inline constexpr char threshold_name[] = "threshold";
 using DeskewThreshold = Bounded<threshold_name, extent_bound>;
 
 /*
+ * A deskew measures the image's angle in two matrices of (columns / 8, up to a power of 2) x rows
+ * samples. Where the library's limits leave room for them neither in memory nor on disk, its matrix
+ * code gives back memory it never took, and a later release ends the process on an assertion: FALSE
+ * instead, with the library's reason for a matrix it cannot have.
+ */
+MagickSizeType resource_room(ResourceType type)
+{
+	MagickSizeType limit = GetMagickResourceLimit(type);
+	MagickSizeType used = GetMagickResource(type);
+	return limit > used ? limit - used : 0;
+}
+
+MagickBooleanType deskew_image(MagickWand *wand, double threshold)
+{
+	if (MagickGetNumberImages(wand) > 0) {
+		MagickSizeType width = 1;
+		while (width < (MagickGetImageWidth(wand) + 7) / 8) {
+			width <<= 1;
+		}
+		MagickSizeType length = 2 * width * MagickGetImageHeight(wand) * sizeof(unsigned short);
+		bool in_memory = resource_room(AreaResource) >= length && resource_room(MemoryResource) >= length;
+		if (!in_memory && resource_room(DiskResource) < length) {
+			if (ExceptionInfo *exception = library::wand_exception(wand)) {
+				ThrowMagickException(exception, __FILE__, "MagickDeskewImage", __LINE__, CacheError, "CacheResourcesExhausted", "`%s'",
+					"matrix cache");
+			}
+			return MagickFalse;
+		}
+	}
+	return MagickDeskewImage(wand, threshold);
+}
+
+/*
  * An inverse transform of a magnitude and a phase image: the library takes the phase wand's images
  * without asking whether there are any.
  */
@@ -362,7 +395,7 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE(magickliquidrescaleimage, wrap<liquid_rescale_image, Wand, Extent, Extent, SeamStep, Rigidity>),
 	QL_FE(magicktransposeimage, wrap<MagickTransposeImage, Wand>),
 	QL_FE(magicktransverseimage, wrap<MagickTransverseImage, Wand>),
-	QL_FE(magickdeskewimage, wrap<MagickDeskewImage, Wand, DeskewThreshold>),
+	QL_FE(magickdeskewimage, wrap<deskew_image, Wand, DeskewThreshold>),
 	QL_FE(magickdistortimage, magickdistortimage),
 	QL_FE(magickregionofinterestimage, wrap<library::MagickRegionOfInterestImage, Wand, Extent, Extent, Offset, Offset>),
 	QL_FE(magickforwardfouriertransformimage, wrap<MagickForwardFourierTransformImage, Wand, Bool>),

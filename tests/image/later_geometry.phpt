@@ -70,6 +70,11 @@ $wand = picture(['rb']);
 var_dump(magickliquidrescaleimage($wand, 2, 2, 1e9, 0), magickliquidrescaleimage($wand, 2, 2, 1, NAN));
 var_dump(magickextentimage(newdrawingwand(), 1, 1, 0, 0), magicktransposeimage(newpixelwand()));
 var_dump(magickinversefouriertransformimage($wand, newdrawingwand(), true));
+echo "-- a deskew where the library's limits leave its matrices no room: FALSE, and the process ends cleanly\n";
+$wand = picture(array_fill(0, 8, 'rrrrrbbbbb'));
+magicksetresourcelimit(QL_AreaResource, 1);
+magicksetresourcelimit(QL_DiskResource, 1);
+var_dump(magickdeskewimage($wand, 0), magickgetexceptionstring($wand) !== '');
 ?>
 --EXPECT--
 -- the size each leaves on a 10x8 image
@@ -121,3 +126,6 @@ NULL
 NULL
 [256] magickinversefouriertransformimage(): function requires a MagickWand resource
 NULL
+-- a deskew where the library's limits leave its matrices no room: FALSE, and the process ends cleanly
+bool(false)
+bool(true)

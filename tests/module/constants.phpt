@@ -40,8 +40,8 @@ bool(true)
 bool(true)
 bool(true)
 float(0)
-int(672)
-int(336)
+int(752)
+int(376)
 array(0) {
 }
 array(0) {
