@@ -136,6 +136,14 @@ void magicktransformimage(INTERNAL_FUNCTION_PARAMETERS)
 }
 
 
+/* Leaves the reason of a FALSE the module answers on the wand, in the name of the library call. */
+void leave_reason(MagickWand *wand, const char *call, ExceptionType severity, const char *reason, const char *detail)
+{
+	if (ExceptionInfo *exception = library::wand_exception(wand)) {
+		ThrowMagickException(exception, __FILE__, call, __LINE__, severity, reason, "`%s'", detail);
+	}
+}
+
 /* A liquid rescale's largest step across a seam, and the rigidity of its seams. */
 inline constexpr char delta_x_name[] = "delta_x";
 inline constexpr char rigidity_name[] = "rigidity";
@@ -170,10 +178,7 @@ MagickBooleanType deskew_image(MagickWand *wand, double threshold)
 		MagickSizeType length = 2 * width * MagickGetImageHeight(wand) * sizeof(unsigned short);
 		bool in_memory = resource_room(AreaResource) >= length && resource_room(MemoryResource) >= length;
 		if (!in_memory && resource_room(DiskResource) < length) {
-			if (ExceptionInfo *exception = library::wand_exception(wand)) {
-				ThrowMagickException(exception, __FILE__, "MagickDeskewImage", __LINE__, CacheError, "CacheResourcesExhausted", "`%s'",
-					"matrix cache");
-			}
+			leave_reason(wand, "MagickDeskewImage", CacheError, "CacheResourcesExhausted", "matrix cache");
 			return MagickFalse;
 		}
 	}
@@ -187,10 +192,7 @@ MagickBooleanType deskew_image(MagickWand *wand, double threshold)
 MagickBooleanType inverse_fourier_transform(MagickWand *magnitude, MagickWand *phase, MagickBooleanType is_magnitude)
 {
 	if (MagickGetNumberImages(phase) == 0) {
-		if (ExceptionInfo *exception = library::wand_exception(magnitude)) {
-			ThrowMagickException(exception, __FILE__, "MagickInverseFourierTransformImage", __LINE__, WandError,
-				"ContainsNoImages", "`%s'", "the phase wand");
-		}
+		leave_reason(magnitude, "MagickInverseFourierTransformImage", WandError, "ContainsNoImages", "the phase wand");
 		return MagickFalse;
 	}
 	return MagickInverseFourierTransformImage(magnitude, phase, is_magnitude);
@@ -301,11 +303,8 @@ bool distortion_too_large(MagickWand *wand)
 	bool too_large = !(scale * static_cast<double>(geometry.width) <= limit && scale * static_cast<double>(geometry.height) <= limit
 		&& std::fabs(scale * static_cast<double>(geometry.x)) <= limit && std::fabs(scale * static_cast<double>(geometry.y)) <= limit);
 	if (too_large) {
-		if (ExceptionInfo *exception = library::wand_exception(wand)) {
-			ThrowMagickException(exception, __FILE__, "MagickDistortImage", __LINE__, ImageError,
-				"the distortion's viewport or scale makes an image larger than any image can be", "`%s'",
-				GetImageFromMagickWand(wand)->filename);
-		}
+		leave_reason(wand, "MagickDistortImage", ImageError, "the distortion's viewport or scale makes an image larger than any image can be",
+			GetImageFromMagickWand(wand)->filename);
 	}
 	return too_large;
 }
