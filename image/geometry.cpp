@@ -1,5 +1,6 @@
 /* Operations that change the size, shape, orientation or framing of the current image. */
 #include "common/handlers.h"
+#include "common/image_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,6 +348,10 @@ constexpr double seam_step_budget = 17179869184.0; /* 2^34, some 20 seconds */
 
 MagickBooleanType liquid_rescale_image(MagickWand *wand, size_t columns, size_t rows, double delta_x, double rigidity)
 {
+	/* the carver is handed the image's pixels */
+	if (refuse_pinged(wand, false, "MagickLiquidRescaleImage")) {
+		return MagickFalse;
+	}
 	if (MagickGetNumberImages(wand) > 0) {
 		double width = static_cast<double>(MagickGetImageWidth(wand));
 		double height = static_cast<double>(MagickGetImageHeight(wand));

@@ -65,6 +65,14 @@ var_dump(magickforwardfouriertransformimage(newmagickwand(), false));
 echo "-- liquid rescales that would carve for minutes are refused\n";
 $wand = picture(array_fill(0, 8, 'rrrrrbbbbb'));
 var_dump(magickliquidrescaleimage($wand, 1000000, 8, 1, 0), $size($wand));
+echo "a pinged image (no pixels) is not carved: FALSE, the reason on the wand\n";
+$file = scratch_dir() . '/bar.png';
+$png = picture(array_fill(0, 8, 'rrrrrbbbbb'));
+magicksetimageformat($png, 'PNG');
+file_put_contents($file, magickgetimageblob($png));
+$pinged = newmagickwand();
+magickpingimage($pinged, $file);
+var_dump(magickliquidrescaleimage($pinged, 6, 8, 1, 0), strtok(magickgetexceptionstring($pinged), '(') === 'the image has no pixels ');
 echo "-- refusals\n";
 $wand = picture(['rb']);
 var_dump(magickliquidrescaleimage($wand, 2, 2, 1e9, 0), magickliquidrescaleimage($wand, 2, 2, 1, NAN));
@@ -115,6 +123,9 @@ bool(false)
 [256] magickliquidrescaleimage(): a liquid rescale of 999990 seams over 8000000 pixels would take 8.0e+12 steps, more than the 1.72e+10 a call may take
 bool(false)
 string(4) "10x8"
+a pinged image (no pixels) is not carved: FALSE, the reason on the wand
+bool(false)
+bool(true)
 -- refusals
 [256] magickliquidrescaleimage(): value of delta_x argument (1.0e+9) was invalid. It must match "-1000 <= delta_x <= 1000"
 [256] magickliquidrescaleimage(): value of rigidity argument (NAN) was invalid. It must match "-1073741824 <= rigidity <= 1073741824"

@@ -51,6 +51,17 @@ $optimized = magickoptimizeimagelayers(frames(['rr', 'rr'], ['rb', 'rr']));
 magicksetimageindex($optimized, 1);
 echo $size($optimized), ' ', rows_of($optimized), "\n";
 
+echo "pinged frames (no pixels) are not compared: FALSE, the reason on the wand\n";
+$file = scratch_dir() . '/frame.png';
+$png = picture(['rb']);
+magicksetimageformat($png, 'PNG');
+file_put_contents($file, magickgetimageblob($png));
+$pinged = newmagickwand();
+magickpingimage($pinged, $file);
+magickpingimage($pinged, $file);
+var_dump(magickoptimizeimagelayers($pinged), strtok(magickgetexceptionstring($pinged), '(') === 'the image has no pixels ');
+var_dump(magickcompareimagelayers($pinged, QL_CompareAnyLayer), strtok(magickgetexceptionstring($pinged), '(') === 'the image has no pixels ');
+
 echo "-- composite layers: one source frame onto every frame, else frame by frame\n";
 $canvas = frames(['...', '...'], ['...', '...']);
 magicksetimageindex($canvas, 1);
@@ -107,6 +118,11 @@ the frames of a smush side by side, a column apart
 r.b
 the second frame of an optimised animation is the pixel that changed
 1x1 b
+pinged frames (no pixels) are not compared: FALSE, the reason on the wand
+bool(false)
+bool(true)
+bool(false)
+bool(true)
 -- composite layers: one source frame onto every frame, else frame by frame
 bool(true)
 .../.#. .../.#.
