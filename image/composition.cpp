@@ -123,26 +123,37 @@ MagickBooleanType composite_image_gravity(MagickWand *wand, MagickWand *source, 
 }
 
 /*
- * The source's frames composited onto the wand's, from the first of each: one source frame onto
- * every frame, else frame by frame while both lists last. A displacement map that ends inside its
- * frame leaves memory never written, as for a single composite: FALSE, nothing composited.
+ * The source's frames composited onto the wand's, from the first of each: a single source frame
+ * onto every frame, a source list onto copies of a single frame, else frame by frame while both
+ * lists last, each at the offset plus the difference of their pages. A displacement map that ends
+ * inside its frame leaves memory never written, as for a single composite: FALSE, nothing composited.
  */
+bool layer_map_ends_inside(const Image *destination, const Image *source, zend_long x, zend_long y)
+{
+	auto ends_inside = [x, y](const Image *frame, const Image *map) {
+		return map_ends_inside(frame, map, x + bound_offset(map->page.x - frame->page.x), y + bound_offset(map->page.y - frame->page.y));
+	};
+	bool one_source = source->next == nullptr;
+	bool one_frame = !one_source && destination->next == nullptr;
+	while (destination != nullptr && source != nullptr) {
+		if (ends_inside(destination, source)) {
+			return true;
+		}
+		destination = one_frame ? destination : GetNextImageInList(destination);
+		source = one_source ? source : GetNextImageInList(source);
+	}
+	return false;
+}
+
 MagickBooleanType composite_layers(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
 {
 	FirstImage first(wand);
 	FirstImage source_first(source);
-	if (compose == DisplaceCompositeOp && MagickGetNumberImages(wand) > 0 && MagickGetNumberImages(source) > 0) {
-		const Image *map = GetFirstImageInList(GetImageFromMagickWand(source));
-		bool one_map = GetNextImageInList(map) == nullptr;
-		for (const Image *image = GetFirstImageInList(GetImageFromMagickWand(wand)); image != nullptr && map != nullptr;
-			image = GetNextImageInList(image)) {
-			if (map_ends_inside(image, map, x, y)) {
-				return MagickFalse;
-			}
-			map = one_map ? map : GetNextImageInList(map);
-		}
+	if (compose == DisplaceCompositeOp && MagickGetNumberImages(wand) > 0 && MagickGetNumberImages(source) > 0
+		&& layer_map_ends_inside(GetImageFromMagickWand(wand), GetImageFromMagickWand(source), x, y)) {
+		return MagickFalse;
 	}
-	return MagickCompositeLayers(wand, source, compose, x, y);
+	return library::MagickCompositeLayers(wand, source, compose, x, y);
 }
 
 /*

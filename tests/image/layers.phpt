@@ -70,6 +70,19 @@ echo implode(' ', array_map(fn ($index) => magicksetimageindex($canvas, $index) 
 $canvas = frames(['...'], ['...']);
 var_dump(magickcompositelayers($canvas, frames(['r'], ['b']), QL_OverCompositeOp, 2, 0));
 echo implode(' ', array_map(fn ($index) => magicksetimageindex($canvas, $index) ? rows_of($canvas) : '', [0, 1])), "\n";
+echo "a source list onto a single frame: copies of the frame, one for each source frame\n";
+$canvas = frames(['...']);
+var_dump(magickcompositelayers($canvas, frames(['r'], ['b'], ['l']), QL_OverCompositeOp, 1, 0), magickgetnumberimages($canvas));
+echo implode(' ', array_map(fn ($index) => magicksetimageindex($canvas, $index) ? rows_of($canvas) : '', [0, 1, 2])), "\n";
+echo "an operator that changes the frame outside the source does so, as a single composite does\n";
+$canvas = frames(['...', '...'], ['...', '...']);
+var_dump(magickcompositelayers($canvas, frames(['b']), QL_SrcCompositeOp, 1, 1));
+echo implode(' ', array_map(fn ($index) => magicksetimageindex($canvas, $index) ? rows_of($canvas) : '', [0, 1])), "\n";
+echo "the offset adds the difference of the pages\n";
+$canvas = frames(['...', '...']);
+$source = frames(['b']);
+magicksetimagepage($source, 1, 1, 1, 0);
+var_dump(magickcompositelayers($canvas, $source, QL_OverCompositeOp, 0, 1), rows_of($canvas));
 echo "offsets far away, a displacement map that ends inside a frame, no source images\n";
 $canvas = frames(['...', '...']);
 var_dump(magickcompositelayers($canvas, frames(['#']), QL_OverCompositeOp, PHP_INT_MAX, PHP_INT_MIN), rows_of($canvas));
@@ -128,6 +141,16 @@ bool(true)
 .../.#. .../.#.
 bool(true)
 ..r ..b
+a source list onto a single frame: copies of the frame, one for each source frame
+bool(true)
+float(3)
+.r. .b. .l.
+an operator that changes the frame outside the source does so, as a single composite does
+bool(true)
+###/#b# ###/#b#
+the offset adds the difference of the pages
+bool(true)
+string(7) ".../.b."
 offsets far away, a displacement map that ends inside a frame, no source images
 bool(true)
 string(7) ".../..."
