@@ -162,11 +162,12 @@ using DeskewThreshold = Bounded<threshold_name, extent_bound>;
  * code gives back memory it never took, and a later release ends the process on an assertion: FALSE
  * instead, with the library's reason for a matrix it cannot have.
  */
-MagickSizeType resource_room(ResourceType type)
+/* Whether the library grants a resource of the size: within its limit (the area's is not added up). */
+bool resource_fits(ResourceType type, MagickSizeType size)
 {
 	MagickSizeType limit = GetMagickResourceLimit(type);
-	MagickSizeType used = GetMagickResource(type);
-	return limit > used ? limit - used : 0;
+	MagickSizeType used = type == AreaResource ? 0 : GetMagickResource(type);
+	return limit == MagickResourceInfinity || (used < limit && size < limit - used);
 }
 
 MagickBooleanType deskew_image(MagickWand *wand, double threshold)
@@ -176,9 +177,9 @@ MagickBooleanType deskew_image(MagickWand *wand, double threshold)
 		while (width < (MagickGetImageWidth(wand) + 7) / 8) {
 			width <<= 1;
 		}
-		MagickSizeType length = 2 * width * MagickGetImageHeight(wand) * sizeof(unsigned short);
-		bool in_memory = resource_room(AreaResource) >= length && resource_room(MemoryResource) >= length;
-		if (!in_memory && resource_room(DiskResource) < length) {
+		MagickSizeType length = width * MagickGetImageHeight(wand) * sizeof(unsigned short);
+		bool in_memory = resource_fits(AreaResource, length) && resource_fits(MemoryResource, 2 * length);
+		if (!in_memory && !resource_fits(DiskResource, 2 * length)) {
 			leave_reason(wand, "MagickDeskewImage", CacheError, "CacheResourcesExhausted", "matrix cache");
 			return MagickFalse;
 		}
@@ -355,6 +356,13 @@ MagickBooleanType liquid_rescale_image(MagickWand *wand, size_t columns, size_t 
 	if (MagickGetNumberImages(wand) > 0) {
 		double width = static_cast<double>(MagickGetImageWidth(wand));
 		double height = static_cast<double>(MagickGetImageHeight(wand));
+		/* the carver crashes on an image one pixel wide or high (the library resizes for results of 2 or less) */
+		bool carved = columns > 2 && rows > 2 && !(columns == MagickGetImageWidth(wand) && rows == MagickGetImageHeight(wand));
+		if (carved && (width < 2 || height < 2)) {
+			leave_reason(wand, "MagickLiquidRescaleImage", ImageError, "a liquid rescale needs an image of 2 pixels or more each way",
+				GetImageFromMagickWand(wand)->filename);
+			return MagickFalse;
+		}
 		double seams = std::fabs(width - static_cast<double>(columns)) + std::fabs(height - static_cast<double>(rows));
 		double pixels = std::max(width, static_cast<double>(columns)) * std::max(height, static_cast<double>(rows));
 		if (pixels * seams > seam_step_budget) {

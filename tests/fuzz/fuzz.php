@@ -219,9 +219,12 @@ function some_string(): string
 
 function some_array(int $depth = 0): array
 {
-    switch (mt_rand(0, 6)) {
+    switch (mt_rand(0, 7)) {
     case 0:
         return [];
+    case 7:
+        // small finite numbers, as control points, coefficients and angles are
+        return array_map(fn () => mt_rand(-400, 400) / 4, range(1, mt_rand(1, 16)));
     case 1:
         return array_fill(0, mt_rand(1, 100000), mt_rand(0, 1) ? 1.0 : 'x');
     case 2:

@@ -65,6 +65,13 @@ var_dump(magickforwardfouriertransformimage(newmagickwand(), false));
 echo "-- liquid rescales that would carve for minutes are refused\n";
 $wand = picture(array_fill(0, 8, 'rrrrrbbbbb'));
 var_dump(magickliquidrescaleimage($wand, 1000000, 8, 1, 0), $size($wand));
+echo "an image one pixel wide or high is not carved (the carver crashes on it): FALSE, the reason on the wand\n";
+foreach ([[1, 5, 10, 10], [10, 1, 5, 3], [2, 1, 188, 32], [10, 1, 2, 1], [1, 1, 1, 1]] as [$width, $height, $columns, $rows]) {
+    $wand = newmagickwand();
+    magicknewimage($wand, $width, $height, '#00ff0080');
+    $ok = magickliquidrescaleimage($wand, $columns, $rows, 0, 0);
+    printf("%dx%d to %dx%d: %s %s\n", $width, $height, $columns, $rows, json_encode($ok), $ok ? $size($wand) : rtrim(strtok(magickgetexceptionstring($wand), '`')));
+}
 echo "a pinged image (no pixels) is not carved: FALSE, the reason on the wand\n";
 $file = scratch_dir() . '/bar.png';
 $png = picture(array_fill(0, 8, 'rrrrrbbbbb'));
@@ -123,6 +130,12 @@ bool(false)
 [256] magickliquidrescaleimage(): a liquid rescale of 999990 seams over 8000000 pixels would take 8.0e+12 steps, more than the 1.72e+10 a call may take
 bool(false)
 string(4) "10x8"
+an image one pixel wide or high is not carved (the carver crashes on it): FALSE, the reason on the wand
+1x5 to 10x10: false a liquid rescale needs an image of 2 pixels or more each way
+10x1 to 5x3: false a liquid rescale needs an image of 2 pixels or more each way
+2x1 to 188x32: false a liquid rescale needs an image of 2 pixels or more each way
+10x1 to 2x1: true 2x1
+1x1 to 1x1: true 1x1
 a pinged image (no pixels) is not carved: FALSE, the reason on the wand
 bool(false)
 bool(true)
