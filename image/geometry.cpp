@@ -188,6 +188,33 @@ MagickBooleanType deskew_image(MagickWand *wand, double threshold)
 }
 
 /*
+ * A Fourier transform works on the image padded to a square of its larger side, made even: a
+ * 1x16000 image costs as much as a 16000x16000 one, minutes. A call of more steps than this (the
+ * square's pixels) is refused.
+ */
+constexpr double fourier_step_budget = 67108864.0; /* 2^26, a square of 8192 */
+
+bool affordable_transform(MagickWand *wand)
+{
+	if (MagickGetNumberImages(wand) == 0) {
+		return true;
+	}
+	size_t side = std::max(MagickGetImageWidth(wand), MagickGetImageHeight(wand));
+	double square = static_cast<double>(side + side % 2) * static_cast<double>(side + side % 2);
+	if (square > fourier_step_budget) {
+		reportf("%s(): a Fourier transform of an image padded to %lux%lu pixels would take %.3g steps, more than the %.3g a call may take",
+			static_cast<unsigned long>(side + side % 2), static_cast<unsigned long>(side + side % 2), square, fourier_step_budget);
+		return false;
+	}
+	return true;
+}
+
+MagickBooleanType forward_fourier_transform(MagickWand *wand, MagickBooleanType magnitude)
+{
+	return affordable_transform(wand) ? MagickForwardFourierTransformImage(wand, magnitude) : MagickFalse;
+}
+
+/*
  * An inverse transform of a magnitude and a phase image: the library takes the phase wand's images
  * without asking whether there are any.
  */
@@ -195,6 +222,9 @@ MagickBooleanType inverse_fourier_transform(MagickWand *magnitude, MagickWand *p
 {
 	if (MagickGetNumberImages(phase) == 0) {
 		leave_reason(magnitude, "MagickInverseFourierTransformImage", WandError, "ContainsNoImages", "the phase wand");
+		return MagickFalse;
+	}
+	if (!affordable_transform(magnitude) || !affordable_transform(phase)) {
 		return MagickFalse;
 	}
 	return MagickInverseFourierTransformImage(magnitude, phase, is_magnitude);
@@ -283,13 +313,15 @@ struct DistortionNumbers : DoubleArray {
 /*
  * The image's viewport and scale settings (distort:viewport, distort:scale) size the result
  * themselves: beyond the largest extent an image can have, the library's sizes overflow. Such a
- * distortion is answered FALSE, with the reason on the wand.
+ * distortion is answered FALSE, with the reason on the wand. A best fit adds its own size to the
+ * viewport's; the library's limits bound that.
  */
-bool distortion_too_large(MagickWand *wand)
+struct DistortionOutput {
+	double width, height, x, y;
+};
+
+DistortionOutput distortion_output(MagickWand *wand)
 {
-	if (MagickGetNumberImages(wand) == 0) {
-		return false;
-	}
 	double scale = 1.0;
 	if (char *text = MagickGetImageArtifact(wand, "distort:scale")) {
 		scale = std::fabs(std::strtod(text, nullptr));
@@ -300,16 +332,21 @@ bool distortion_too_large(MagickWand *wand)
 		ParseAbsoluteGeometry(text, &geometry);
 		MagickRelinquishMemory(text);
 	}
-	/* a bestfit adds its own size to the viewport's; the library's limits bound that */
-	double limit = static_cast<double>(max_extent);
-	bool too_large = !(scale * static_cast<double>(geometry.width) <= limit && scale * static_cast<double>(geometry.height) <= limit
-		&& std::fabs(scale * static_cast<double>(geometry.x)) <= limit && std::fabs(scale * static_cast<double>(geometry.y)) <= limit);
-	if (too_large) {
-		leave_reason(wand, "MagickDistortImage", ImageError, "the distortion's viewport or scale makes an image larger than any image can be",
-			GetImageFromMagickWand(wand)->filename);
-	}
-	return too_large;
+	return {scale * static_cast<double>(geometry.width), scale * static_cast<double>(geometry.height),
+		scale * static_cast<double>(geometry.x), scale * static_cast<double>(geometry.y)};
 }
+
+bool within_extents(const DistortionOutput &output)
+{
+	double limit = static_cast<double>(max_extent);
+	return output.width <= limit && output.height <= limit && std::fabs(output.x) <= limit && std::fabs(output.y) <= limit;
+}
+
+/*
+ * Shepard's distortion weighs every control point for every pixel of the result: two thousand
+ * points over a 1000x1000 image take minutes. A call of more steps than this is refused.
+ */
+constexpr double shepards_step_budget = 268435456.0; /* 2^28 */
 
 void magickdistortimage(INTERNAL_FUNCTION_PARAMETERS)
 {
@@ -332,8 +369,21 @@ void magickdistortimage(INTERNAL_FUNCTION_PARAMETERS)
 			return;
 		}
 	}
-	if (distortion_too_large(wand)) {
-		RETURN_FALSE;
+	if (MagickGetNumberImages(wand) > 0) {
+		DistortionOutput output = distortion_output(wand);
+		if (!within_extents(output)) {
+			leave_reason(wand, "MagickDistortImage", ImageError, "the distortion's viewport or scale makes an image larger than any image can be",
+				GetImageFromMagickWand(wand)->filename);
+			RETURN_FALSE;
+		}
+		double steps = output.width * output.height * static_cast<double>(count / 4);
+		if (method == ShepardsDistortion && steps > shepards_step_budget) {
+			arguments.release();
+			RETVAL_FALSE;
+			reportf("%s(): a Shepards distortion of %lu points over %.0f pixels would take %.3g steps, more than the %.3g a call may take",
+				static_cast<unsigned long>(count / 4), output.width * output.height, steps, shepards_step_budget);
+			return;
+		}
 	}
 	/* an empty array hands over no values: the library then reads none */
 	static const double none[1] = {0.0};
@@ -410,7 +460,7 @@ extern const zend_function_entry geometry_functions[] = {
 	QL_FE(magickdeskewimage, wrap<deskew_image, Wand, DeskewThreshold>),
 	QL_FE(magickdistortimage, magickdistortimage),
 	QL_FE(magickregionofinterestimage, wrap<library::MagickRegionOfInterestImage, Wand, Extent, Extent, Offset, Offset>),
-	QL_FE(magickforwardfouriertransformimage, wrap<MagickForwardFourierTransformImage, Wand, Bool>),
+	QL_FE(magickforwardfouriertransformimage, wrap<forward_fourier_transform, Wand, Bool>),
 	QL_FE(magickinversefouriertransformimage, wrap<inverse_fourier_transform, Wand, Wand, Bool>),
 	ZEND_FE_END
 };

@@ -85,6 +85,12 @@ foreach (['distort:viewport' => ['20x20-5-5', '99999999999x5+0+0', '5x5+99999999
     }
 }
 
+echo "-- a Shepards distortion weighs every point for every pixel: too many steps are refused\n";
+$wand = newmagickwand();
+magicksetoption($wand, 'distort:viewport', '20000x20000');
+magicknewimage($wand, 10, 8, 'red');
+var_dump(magickdistortimage($wand, QL_ShepardsDistortion, [0, 0, 1, 1], false), $size($wand));
+
 echo "-- refusals before the wand, and a wand without images\n";
 $drawing = newdrawingwand();
 foreach ([0, ...unnamed_values('Distortion', 2)] as $method) {
@@ -188,6 +194,10 @@ distort:viewport 99999999999x5+0+0: false the distortion's viewport or scale mak
 distort:viewport 5x5+99999999999+0: false the distortion's viewport or scale makes an image larger than any image can be
 distort:scale 2: true 20x16
 distort:scale 1e10: false the distortion's viewport or scale makes an image larger than any image can be
+-- a Shepards distortion weighs every point for every pixel: too many steps are refused
+[256] magickdistortimage(): a Shepards distortion of 1 points over 400000000 pixels would take 4.0e+8 steps, more than the 2.68e+8 a call may take
+bool(false)
+string(4) "10x8"
 -- refusals before the wand, and a wand without images
 [256] magickdistortimage(): the parameter sent did not correspond to the required DistortImageMethod type
 NULL

@@ -61,6 +61,10 @@ echo near(rgb_of($magnitude, 0, 0), [1, 0, 0], 0.05) && near(rgb_of($magnitude, 
 echo "a phase wand without images: FALSE, the reason on the magnitude wand\n";
 var_dump(magickinversefouriertransformimage($magnitude, newmagickwand(), true), magickgetexceptionstring($magnitude) !== '');
 var_dump(magickforwardfouriertransformimage(newmagickwand(), false));
+echo "an image padded to a square of 9000 pixels a side would take minutes: refused\n";
+$tall = newmagickwand();
+magicknewimage($tall, 1, 8999, 'red');
+var_dump(magickforwardfouriertransformimage($tall, true), magickinversefouriertransformimage($magnitude, $tall, true), $size($tall));
 
 echo "-- liquid rescales that would carve for minutes are refused\n";
 $wand = picture(array_fill(0, 8, 'rrrrrbbbbb'));
@@ -126,6 +130,12 @@ a phase wand without images: FALSE, the reason on the magnitude wand
 bool(false)
 bool(true)
 bool(false)
+an image padded to a square of 9000 pixels a side would take minutes: refused
+[256] magickforwardfouriertransformimage(): a Fourier transform of an image padded to 9000x9000 pixels would take 8.1e+7 steps, more than the 6.71e+7 a call may take
+[256] magickinversefouriertransformimage(): a Fourier transform of an image padded to 9000x9000 pixels would take 8.1e+7 steps, more than the 6.71e+7 a call may take
+bool(false)
+bool(false)
+string(6) "1x8999"
 -- liquid rescales that would carve for minutes are refused
 [256] magickliquidrescaleimage(): a liquid rescale of 999990 seams over 8000000 pixels would take 8.0e+12 steps, more than the 1.72e+10 a call may take
 bool(false)
