@@ -156,21 +156,7 @@ MagickBooleanType composite_layers(MagickWand *wand, MagickWand *source, Composi
 	return library::MagickCompositeLayers(wand, source, compose, x, y);
 }
 
-/*
- * A list operation that compares the frames' pixels to decide what it makes: refused for pinged
- * images, whose pixels the library never set (see refuse_pinged).
- */
-template <auto Call, const char *Name>
-struct comparing_frames {
-	template <class... Rest>
-	auto operator()(MagickWand *wand, Rest... rest) const -> decltype(Call(wand, rest...))
-	{
-		if (refuse_pinged(wand, true, Name)) {
-			return {};
-		}
-		return whole_list<Call>{}(wand, rest...);
-	}
-};
+/* The layer optimisation and comparison compare the frames' pixels to decide what they make. */
 constexpr char optimize_layers_call[] = "MagickOptimizeImageLayers";
 constexpr char compare_layers_call[] = "MagickCompareImageLayers";
 
@@ -299,10 +285,10 @@ extern const zend_function_entry composition_functions[] = {
 	QL_FE(magickcommentimage, wrap<MagickCommentImage, Wand, NonEmptyString>),
 	/* layers and composition of the later MagickWand API */
 	QL_FE(magicksmushimages, wrap<whole_list<MagickSmushImages>{}, Wand, Bool, Offset>),
-	QL_FE(magickoptimizeimagelayers, wrap<comparing_frames<MagickOptimizeImageLayers, optimize_layers_call>{}, Wand>),
+	QL_FE(magickoptimizeimagelayers, wrap<with_pixels<whole_list<MagickOptimizeImageLayers>{}, optimize_layers_call, true>{}, Wand>),
 	QL_FE(magickoptimizeimagetransparency, wrap<whole_list<MagickOptimizeImageTransparency>{}, Wand>),
 	QL_FE(magickmergeimagelayers, wrap<whole_list<MagickMergeImageLayers>{}, Wand, Enum<ImageLayerMethod>>),
-	QL_FE(magickcompareimagelayers, wrap<comparing_frames<library::MagickCompareImageLayers, compare_layers_call>{}, Wand, LayerComparison>),
+	QL_FE(magickcompareimagelayers, wrap<with_pixels<whole_list<library::MagickCompareImageLayers>{}, compare_layers_call, true>{}, Wand, LayerComparison>),
 	QL_FE(magickcompositelayers, wrap<composite_layers, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
 	QL_FE(magickcompositeimagegravity, wrap<composite_image_gravity, Wand, Wand, Enum<CompositeOperator>, Enum<GravityType>>),
 	QL_FE(magickremapimage, wrap<MagickRemapImage, Wand, Wand, Enum<DitherMethod>>),

@@ -146,10 +146,11 @@ void leave_reason(MagickWand *wand, const char *call, ExceptionType severity, co
 }
 
 /* A liquid rescale's largest step across a seam, and the rigidity of its seams. */
-inline constexpr char delta_x_name[] = "delta_x";
 inline constexpr char rigidity_name[] = "rigidity";
 inline double extent_bound() { return static_cast<double>(max_extent); }
-using SeamStep = Bounded<delta_x_name, line_kernel_bound>;
+/* a negative step sizes the carver's rigidity mask below nothing, and it crashes */
+constexpr char seam_step_message[] = "%s(): value of delta_x argument (%g) was invalid. It must match \"0 <= delta_x <= %0.0f\"";
+using SeamStep = InRange<line_kernel_bound, seam_step_message>;
 using Rigidity = Bounded<rigidity_name, extent_bound>;
 
 /* A deskew's threshold, as a sample value. */

@@ -86,7 +86,7 @@ magickpingimage($pinged, $file);
 var_dump(magickliquidrescaleimage($pinged, 6, 8, 1, 0), strtok(magickgetexceptionstring($pinged), '(') === 'the image has no pixels ');
 echo "-- refusals\n";
 $wand = picture(['rb']);
-var_dump(magickliquidrescaleimage($wand, 2, 2, 1e9, 0), magickliquidrescaleimage($wand, 2, 2, 1, NAN));
+var_dump(magickliquidrescaleimage($wand, 2, 2, 1e9, 0), magickliquidrescaleimage($wand, 2, 2, -1, 272), magickliquidrescaleimage($wand, 2, 2, 1, NAN));
 var_dump(magickextentimage(newdrawingwand(), 1, 1, 0, 0), magicktransposeimage(newpixelwand()));
 var_dump(magickinversefouriertransformimage($wand, newdrawingwand(), true));
 echo "-- a deskew where the library's limits leave its matrices no room: FALSE, and the process ends cleanly\n";
@@ -150,8 +150,10 @@ a pinged image (no pixels) is not carved: FALSE, the reason on the wand
 bool(false)
 bool(true)
 -- refusals
-[256] magickliquidrescaleimage(): value of delta_x argument (1.0e+9) was invalid. It must match "-1000 <= delta_x <= 1000"
+[256] magickliquidrescaleimage(): value of delta_x argument (1.0e+9) was invalid. It must match "0 <= delta_x <= 1000"
+[256] magickliquidrescaleimage(): value of delta_x argument (-1) was invalid. It must match "0 <= delta_x <= 1000"
 [256] magickliquidrescaleimage(): value of rigidity argument (NAN) was invalid. It must match "-1073741824 <= rigidity <= 1073741824"
+NULL
 NULL
 NULL
 [256] magickextentimage(): function requires a MagickWand resource
