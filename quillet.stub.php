@@ -191,6 +191,39 @@ const QL_UnrecognizedDispose = 0,
     QL_PreviousDispose = 3;
 
 /**
+ * DistortImageMethod
+ * @var int
+ */
+const QL_UndefinedDistortion = 0,
+    QL_AffineDistortion = 1,
+    QL_AffineProjectionDistortion = 2,
+    QL_ScaleRotateTranslateDistortion = 3,
+    QL_PerspectiveDistortion = 4,
+    QL_PerspectiveProjectionDistortion = 5,
+    QL_BilinearForwardDistortion = 6,
+    QL_BilinearDistortion = 6,
+    QL_BilinearReverseDistortion = 7,
+    QL_PolynomialDistortion = 8,
+    QL_ArcDistortion = 9,
+    QL_PolarDistortion = 10,
+    QL_DePolarDistortion = 11,
+    QL_Cylinder2PlaneDistortion = 12,
+    QL_Plane2CylinderDistortion = 13,
+    QL_BarrelDistortion = 14,
+    QL_BarrelInverseDistortion = 15,
+    QL_ShepardsDistortion = 16,
+    QL_ResizeDistortion = 17;
+
+/**
+ * DitherMethod
+ * @var int
+ */
+const QL_UndefinedDitherMethod = 0,
+    QL_NoDitherMethod = 1,
+    QL_RiemersmaDitherMethod = 2,
+    QL_FloydSteinbergDitherMethod = 3;
+
+/**
  * EndianType
  * @var int
  */
@@ -306,6 +339,28 @@ const QL_UndefinedGravity = 0,
     QL_SouthGravity = 8,
     QL_SouthEastGravity = 9,
     QL_StaticGravity = 10;
+
+/**
+ * ImageLayerMethod
+ * @var int
+ */
+const QL_UndefinedLayer = 0,
+    QL_CoalesceLayer = 1,
+    QL_CompareAnyLayer = 2,
+    QL_CompareClearLayer = 3,
+    QL_CompareOverlayLayer = 4,
+    QL_DisposeLayer = 5,
+    QL_OptimizeLayer = 6,
+    QL_OptimizeImageLayer = 7,
+    QL_OptimizePlusLayer = 8,
+    QL_OptimizeTransLayer = 9,
+    QL_RemoveDupsLayer = 10,
+    QL_RemoveZeroLayer = 11,
+    QL_CompositeLayer = 12,
+    QL_MergeLayer = 13,
+    QL_FlattenLayer = 14,
+    QL_MosaicLayer = 15,
+    QL_TrimBoundsLayer = 16;
 
 /**
  * ImageType
@@ -5035,3 +5090,135 @@ function magickencipherimage($wand, string $passphrase) {}
  * @return bool|null
  */
 function magickdecipherimage($wand, string $passphrase) {}
+
+/* Geometry, layers and composition of the later MagickWand API */
+
+/**
+ * Sets the current image's size, keeping its pixels at an offset on a canvas of the background colour.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickextentimage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Resizes the current image with the library's adaptive resize (a mesh interpolation).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickadaptiveresizeimage($wand, float $columns, float $rows) {}
+
+/**
+ * Resizes the current image by seam carving, which keeps its content; delta_x is the largest step of a seam, rigidity its stiffness.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickliquidrescaleimage($wand, float $columns, float $rows, float $delta_x, float $rigidity) {}
+
+/**
+ * Mirrors the current image along its diagonal from the top left.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicktransposeimage($wand) {}
+
+/**
+ * Mirrors the current image along its diagonal from the bottom left.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magicktransverseimage($wand) {}
+
+/**
+ * Straightens the current image, a scan for example, with a threshold as a sample value.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdeskewimage($wand, float $threshold) {}
+
+/**
+ * Distorts the current image by a method (QL_AffineDistortion ...) and its numbers; with bestfit the result holds the whole distorted image.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickdistortimage($wand, int $method, array $arguments, bool $bestfit) {}
+
+/**
+ * A new MagickWand with a region of the current image.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickregionofinterestimage($wand, float $width, float $height, int $x, int $y) {}
+
+/**
+ * Replaces the current image with its discrete Fourier transform: two images, magnitude and phase (or real and imaginary).
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickforwardfouriertransformimage($wand, bool $magnitude) {}
+
+/**
+ * Replaces the current image (a magnitude, or real part) with the inverse Fourier transform of it and another wand's phase (or imaginary part).
+ * @param resource $magnitude_wand
+ * @param resource $phase_wand
+ * @return bool|null
+ */
+function magickinversefouriertransformimage($magnitude_wand, $phase_wand, bool $magnitude) {}
+
+/**
+ * A new MagickWand with the images of the wand side by side (or stacked) and moved together until they touch, then apart by an offset.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magicksmushimages($wand, bool $stack, int $offset) {}
+
+/**
+ * A new MagickWand with the frames of an animation cut to the parts that change.
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickoptimizeimagelayers($wand) {}
+
+/**
+ * Makes the pixels of each frame that do not change the frame before it transparent.
+ * @param resource $wand
+ * @return bool|null
+ */
+function magickoptimizeimagetransparency($wand) {}
+
+/**
+ * A new MagickWand with the images of the wand merged into one by a layer method (QL_FlattenLayer, QL_MosaicLayer, QL_MergeLayer, QL_TrimBoundsLayer).
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickmergeimagelayers($wand, int $method) {}
+
+/**
+ * A new MagickWand with the differences between the frames of an animation by a layer method (QL_CompareAnyLayer ...).
+ * @param resource $wand
+ * @return resource|false|null
+ */
+function magickcompareimagelayers($wand, int $method) {}
+
+/**
+ * Composites the frames of another wand onto the frames of the wand with an operator at an offset.
+ * @param resource $wand
+ * @param resource $source_wand
+ * @return bool|null
+ */
+function magickcompositelayers($wand, $source_wand, int $compose, int $x, int $y) {}
+
+/**
+ * Composites another wand's image onto the current image with an operator at a place given by gravity (QL_CenterGravity ...).
+ * @param resource $wand
+ * @param resource $source_wand
+ * @return bool|null
+ */
+function magickcompositeimagegravity($wand, $source_wand, int $compose, int $gravity) {}
+
+/**
+ * Replaces the colours of the current image with the nearest colours of another wand's image, dithered by a method (QL_NoDitherMethod ...).
+ * @param resource $wand
+ * @param resource $remap_wand
+ * @return bool|null
+ */
+function magickremapimage($wand, $remap_wand, int $method) {}

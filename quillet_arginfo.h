@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 426f2ebef1067b7100843f5b36af39fe661a7267 */
+ * Stub hash: c6ed00883e359895156f57efa88fa01d24f1d153 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_ismagickwand, 0, 0, 1)
 	ZEND_ARG_INFO(0, value)
@@ -2204,3 +2204,76 @@ ZEND_END_ARG_INFO()
 #define arginfo_magickencipherimage arginfo_magicksetpassphrase
 
 #define arginfo_magickdecipherimage arginfo_magicksetpassphrase
+
+#define arginfo_magickextentimage arginfo_magickcropimage
+
+#define arginfo_magickadaptiveresizeimage arginfo_magickscaleimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickliquidrescaleimage, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, columns, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, rows, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, delta_x, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO(0, rigidity, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magicktransposeimage arginfo_wandgetexception
+
+#define arginfo_magicktransverseimage arginfo_wandgetexception
+
+#define arginfo_magickdeskewimage arginfo_magicksepiatoneimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickdistortimage, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, method, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, arguments, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO(0, bestfit, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickregionofinterestimage arginfo_magickcropimage
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickforwardfouriertransformimage, 0, 0, 2)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, magnitude, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickinversefouriertransformimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, magnitude_wand)
+	ZEND_ARG_INFO(0, phase_wand)
+	ZEND_ARG_TYPE_INFO(0, magnitude, _IS_BOOL, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magicksmushimages, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_TYPE_INFO(0, stack, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, offset, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_magickoptimizeimagelayers arginfo_wandgetexception
+
+#define arginfo_magickoptimizeimagetransparency arginfo_wandgetexception
+
+#define arginfo_magickmergeimagelayers arginfo_magicksetimagevirtualpixelmethod
+
+#define arginfo_magickcompareimagelayers arginfo_magicksetimagevirtualpixelmethod
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickcompositelayers, 0, 0, 5)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, source_wand)
+	ZEND_ARG_TYPE_INFO(0, compose, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, x, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, y, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickcompositeimagegravity, 0, 0, 4)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, source_wand)
+	ZEND_ARG_TYPE_INFO(0, compose, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, gravity, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_magickremapimage, 0, 0, 3)
+	ZEND_ARG_INFO(0, wand)
+	ZEND_ARG_INFO(0, remap_wand)
+	ZEND_ARG_TYPE_INFO(0, method, IS_LONG, 0)
+ZEND_END_ARG_INFO()

@@ -82,13 +82,16 @@ inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
 	return true;
 }
 
-/* A call that reads the current image's pixels to answer: refused for a pinged image (see refuse_pinged). */
-template <auto Call, const char *Name>
+/*
+ * A call that reads the current image's pixels (or, whole, every image's) to answer: refused for a
+ * pinged image (see refuse_pinged).
+ */
+template <auto Call, const char *Name, bool whole = false>
 struct with_pixels {
 	template <class... Rest>
 	auto operator()(MagickWand *wand, Rest... rest) const -> decltype(Call(wand, rest...))
 	{
-		if (refuse_pinged(wand, false, Name)) {
+		if (refuse_pinged(wand, whole, Name)) {
 			return {};
 		}
 		return Call(wand, rest...);

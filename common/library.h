@@ -53,6 +53,10 @@ using InterpolatePixelMethod = PixelInterpolateMethod;
 inline constexpr PixelInterpolateMethod BicubicInterpolatePixel = CatromInterpolatePixel;
 inline constexpr PixelInterpolateMethod FilterInterpolatePixel = CatromInterpolatePixel;
 inline constexpr PixelInterpolateMethod NearestNeighborInterpolatePixel = NearestInterpolatePixel;
+
+/* The enumerations of distortions and layer methods, under their 6.9 names. */
+using DistortImageMethod = DistortMethod;
+using ImageLayerMethod = LayerMethod;
 #endif
 
 namespace library {
@@ -1017,6 +1021,73 @@ inline MagickBooleanType MagickPolaroidImage(MagickWand *wand, const DrawingWand
 	return status;
 }
 
+#endif
+
+/* Geometry and layers: the calls 7 renamed, and 6.9's region of interest (7 keeps its replacement only). */
+#if QUILLET_MAGICK_VERSION >= 7
+inline MagickWand *MagickRegionOfInterestImage(MagickWand *wand, size_t width, size_t height, ssize_t x, ssize_t y)
+{
+	return MagickGetImageRegion(wand, width, height, x, y);
+}
+inline MagickWand *MagickCompareImageLayers(MagickWand *wand, ImageLayerMethod method) { return MagickCompareImagesLayers(wand, method); }
+/*
+ * 7 clips each frame's composite to the source; 6.9 changes the frame outside it where the operator
+ * does, as MagickCompositeImage. So the layers are composited here as 6.9 does (a single source onto
+ * every frame; a source list onto clones of a single frame; else frame by frame while both last),
+ * each with the clip rule of MagickCompositeImage.
+ */
+inline void composite_canvas(Image *destination, CompositeOperator compose, const Image *source, ssize_t x, ssize_t y,
+	ExceptionInfo *exception)
+{
+	bool map = compose == DisplaceCompositeOp || compose == DistortCompositeOp || compose == BlurCompositeOp;
+	::CompositeImage(destination, source, compose, map ? MagickTrue : MagickFalse, x + source->page.x - destination->page.x,
+		y + source->page.y - destination->page.y, exception);
+}
+inline MagickBooleanType MagickCompositeLayers(MagickWand *wand, const MagickWand *source_wand, CompositeOperator compose, ssize_t x,
+	ssize_t y)
+{
+	if (MagickGetNumberImages(wand) == 0 || MagickGetNumberImages(const_cast<MagickWand *>(source_wand)) == 0) {
+		return ::MagickCompositeLayers(wand, source_wand, compose, x, y);
+	}
+	CoreException exception;
+	Image *destination = GetImageFromMagickWand(wand);
+	const Image *source = GetImageFromMagickWand(source_wand);
+	if (source->next == nullptr) {
+		for (; destination != nullptr; destination = GetNextImageInList(destination)) {
+			composite_canvas(destination, compose, source, x, y, exception.get());
+		}
+	} else if (destination->next == nullptr) {
+		Image *model = CloneImage(destination, 0, 0, MagickTrue, exception.get());
+		for (bool first = true; model != nullptr && source != nullptr; source = GetNextImageInList(source), first = false) {
+			if (!first) {
+				Image *clone = CloneImage(model, 0, 0, MagickTrue, exception.get());
+				if (clone == nullptr) {
+					break;
+				}
+				AppendImageToList(&destination, clone);
+				destination = GetLastImageInList(destination);
+			}
+			composite_canvas(destination, compose, source, x, y, exception.get());
+			destination->delay = source->delay;
+			destination->iterations = source->iterations;
+		}
+		if (model != nullptr) {
+			DestroyImage(model);
+		}
+	} else {
+		for (; source != nullptr && destination != nullptr; source = GetNextImageInList(source), destination = GetNextImageInList(destination)) {
+			composite_canvas(destination, compose, source, x, y, exception.get());
+		}
+	}
+	return MagickTrue;
+}
+#else
+inline MagickWand *MagickRegionOfInterestImage(MagickWand *wand, size_t width, size_t height, ssize_t x, ssize_t y)
+{
+	return ::MagickRegionOfInterestImage(wand, width, height, x, y);
+}
+using ::MagickCompareImageLayers;
+using ::MagickCompositeLayers;
 #endif
 
 #pragma GCC diagnostic pop

@@ -84,17 +84,22 @@ MagickWand *texture_image(MagickWand *wand, MagickWand *texture)
  * A displacement map that lies over the image but ends inside it, to the right or below, leaves the
  * library's result there made of memory it never wrote: FALSE instead, as for a failed composite.
  */
+bool map_ends_inside(const Image *image, const Image *map, zend_long x, zend_long y)
+{
+	auto width = static_cast<zend_long>(image->columns);
+	auto height = static_cast<zend_long>(image->rows);
+	zend_long right = x + static_cast<zend_long>(map->columns);
+	zend_long bottom = y + static_cast<zend_long>(map->rows);
+	bool overlaps = x < width && right > 0 && y < height && bottom > 0;
+	return overlaps && (right < width || bottom < height);
+}
+
 bool map_ends_inside(MagickWand *wand, MagickWand *map, zend_long x, zend_long y)
 {
 	if (MagickGetNumberImages(wand) < 1 || MagickGetNumberImages(map) < 1) {
 		return false;
 	}
-	auto width = static_cast<zend_long>(MagickGetImageWidth(wand));
-	auto height = static_cast<zend_long>(MagickGetImageHeight(wand));
-	zend_long right = x + static_cast<zend_long>(MagickGetImageWidth(map));
-	zend_long bottom = y + static_cast<zend_long>(MagickGetImageHeight(map));
-	bool overlaps = x < width && right > 0 && y < height && bottom > 0;
-	return overlaps && (right < width || bottom < height);
+	return map_ends_inside(GetImageFromMagickWand(wand), GetImageFromMagickWand(map), x, y);
 }
 
 MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
@@ -104,6 +109,70 @@ MagickBooleanType composite_image(MagickWand *wand, MagickWand *source, Composit
 	}
 	return library::MagickCompositeImage(wand, source, compose, x, y);
 }
+
+/* A composite placed by gravity: the offset the library's own call computes, then the composite above. */
+MagickBooleanType composite_image_gravity(MagickWand *wand, MagickWand *source, CompositeOperator compose, GravityType gravity)
+{
+	if (MagickGetNumberImages(wand) == 0 || MagickGetNumberImages(source) == 0) {
+		return MagickCompositeImageGravity(wand, source, compose, gravity);
+	}
+	RectangleInfo geometry;
+	SetGeometry(GetImageFromMagickWand(source), &geometry);
+	GravityAdjustGeometry(MagickGetImageWidth(wand), MagickGetImageHeight(wand), gravity, &geometry);
+	return composite_image(wand, source, compose, geometry.x, geometry.y);
+}
+
+/*
+ * The source's frames composited onto the wand's, from the first of each: a single source frame
+ * onto every frame, a source list onto copies of a single frame, else frame by frame while both
+ * lists last, each at the offset plus the difference of their pages. A displacement map that ends
+ * inside its frame leaves memory never written, as for a single composite: FALSE, nothing composited.
+ */
+bool layer_map_ends_inside(const Image *destination, const Image *source, zend_long x, zend_long y)
+{
+	auto ends_inside = [x, y](const Image *frame, const Image *map) {
+		return map_ends_inside(frame, map, x + bound_offset(map->page.x - frame->page.x), y + bound_offset(map->page.y - frame->page.y));
+	};
+	bool one_source = source->next == nullptr;
+	bool one_frame = !one_source && destination->next == nullptr;
+	while (destination != nullptr && source != nullptr) {
+		if (ends_inside(destination, source)) {
+			return true;
+		}
+		destination = one_frame ? destination : GetNextImageInList(destination);
+		source = one_source ? source : GetNextImageInList(source);
+	}
+	return false;
+}
+
+MagickBooleanType composite_layers(MagickWand *wand, MagickWand *source, CompositeOperator compose, zend_long x, zend_long y)
+{
+	FirstImage first(wand);
+	FirstImage source_first(source);
+	if (compose == DisplaceCompositeOp && MagickGetNumberImages(wand) > 0 && MagickGetNumberImages(source) > 0
+		&& layer_map_ends_inside(GetImageFromMagickWand(wand), GetImageFromMagickWand(source), x, y)) {
+		return MagickFalse;
+	}
+	return library::MagickCompositeLayers(wand, source, compose, x, y);
+}
+
+/* The layer optimisation and comparison compare the frames' pixels to decide what they make. */
+constexpr char optimize_layers_call[] = "MagickOptimizeImageLayers";
+constexpr char compare_layers_call[] = "MagickCompareImageLayers";
+
+/* A comparison of layers takes the comparing layer methods only: the library asserts on the others. */
+struct LayerComparison : Enum<ImageLayerMethod> {
+	static bool before(slot &value)
+	{
+		if (value == CompareAnyLayer || value == CompareClearLayer || value == CompareOverlayLayer) {
+			return true;
+		}
+		Deferred errors;
+		describe_enum_refusal(errors, EnumerationOf<ImageLayerMethod>::value);
+		errors.raise();
+		return false;
+	}
+};
 
 /*
  * The library lays out every cell of the tile grid, filled or not, and takes minutes over a grid of
@@ -202,6 +271,15 @@ extern const zend_function_entry composition_functions[] = {
 	QL_FE(magickcompositeimage, wrap<composite_image, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
 	QL_FE(magicklabelimage, wrap<MagickLabelImage, Wand, NonEmptyString>),
 	QL_FE(magickcommentimage, wrap<MagickCommentImage, Wand, NonEmptyString>),
+	/* layers and composition of the later MagickWand API */
+	QL_FE(magicksmushimages, wrap<whole_list<MagickSmushImages>{}, Wand, Bool, Offset>),
+	QL_FE(magickoptimizeimagelayers, wrap<with_pixels<whole_list<MagickOptimizeImageLayers>{}, optimize_layers_call, true>{}, Wand>),
+	QL_FE(magickoptimizeimagetransparency, wrap<whole_list<MagickOptimizeImageTransparency>{}, Wand>),
+	QL_FE(magickmergeimagelayers, wrap<whole_list<MagickMergeImageLayers>{}, Wand, Enum<ImageLayerMethod>>),
+	QL_FE(magickcompareimagelayers, wrap<with_pixels<whole_list<library::MagickCompareImageLayers>{}, compare_layers_call, true>{}, Wand, LayerComparison>),
+	QL_FE(magickcompositelayers, wrap<composite_layers, Wand, Wand, Enum<CompositeOperator>, Offset, Offset>),
+	QL_FE(magickcompositeimagegravity, wrap<composite_image_gravity, Wand, Wand, Enum<CompositeOperator>, Enum<GravityType>>),
+	QL_FE(magickremapimage, wrap<MagickRemapImage, Wand, Wand, Enum<DitherMethod>>),
 	ZEND_FE_END
 };
 

@@ -70,6 +70,14 @@ struct Enumeration {
 		MEMBER(LeftToRightDirection)) \
 	ENUMERATION(DisposeType, true, MEMBER(UnrecognizedDispose) MEMBER(UndefinedDispose) MEMBER(NoneDispose) \
 		MEMBER(BackgroundDispose) MEMBER(PreviousDispose)) \
+	ENUMERATION(DistortImageMethod, false, MEMBER(UndefinedDistortion) MEMBER(AffineDistortion) \
+		MEMBER(AffineProjectionDistortion) MEMBER(ScaleRotateTranslateDistortion) MEMBER(PerspectiveDistortion) \
+		MEMBER(PerspectiveProjectionDistortion) MEMBER(BilinearForwardDistortion) MEMBER(BilinearDistortion) \
+		MEMBER(BilinearReverseDistortion) MEMBER(PolynomialDistortion) MEMBER(ArcDistortion) MEMBER(PolarDistortion) \
+		MEMBER(DePolarDistortion) MEMBER(Cylinder2PlaneDistortion) MEMBER(Plane2CylinderDistortion) \
+		MEMBER(BarrelDistortion) MEMBER(BarrelInverseDistortion) MEMBER(ShepardsDistortion) MEMBER(ResizeDistortion)) \
+	ENUMERATION(DitherMethod, false, MEMBER(UndefinedDitherMethod) MEMBER(NoDitherMethod) \
+		MEMBER(RiemersmaDitherMethod) MEMBER(FloydSteinbergDitherMethod)) \
 	ENUMERATION(EndianType, false, MEMBER(UndefinedEndian) MEMBER(LSBEndian) MEMBER(MSBEndian)) \
 	ENUMERATION(ExceptionType, false, MEMBER(UndefinedException) MEMBER(WarningException) \
 		MEMBER(ResourceLimitWarning) MEMBER(TypeWarning) MEMBER(OptionWarning) MEMBER(DelegateWarning) \
@@ -95,6 +103,11 @@ struct Enumeration {
 		MEMBER(NorthGravity) MEMBER(NorthEastGravity) MEMBER(WestGravity) MEMBER(CenterGravity) \
 		MEMBER(EastGravity) MEMBER(SouthWestGravity) MEMBER(SouthGravity) MEMBER(SouthEastGravity) \
 		MEMBER(StaticGravity)) \
+	ENUMERATION(ImageLayerMethod, false, MEMBER(UndefinedLayer) MEMBER(CoalesceLayer) MEMBER(CompareAnyLayer) \
+		MEMBER(CompareClearLayer) MEMBER(CompareOverlayLayer) MEMBER(DisposeLayer) MEMBER(OptimizeLayer) \
+		MEMBER(OptimizeImageLayer) MEMBER(OptimizePlusLayer) MEMBER(OptimizeTransLayer) MEMBER(RemoveDupsLayer) \
+		MEMBER(RemoveZeroLayer) MEMBER(CompositeLayer) MEMBER(MergeLayer) MEMBER(FlattenLayer) MEMBER(MosaicLayer) \
+		MEMBER(TrimBoundsLayer)) \
 	ENUMERATION(ImageType, false, MEMBER(UndefinedType) MEMBER(BilevelType) MEMBER(GrayscaleType) \
 		MEMBER(GrayscaleMatteType) MEMBER(PaletteType) MEMBER(PaletteMatteType) MEMBER(TrueColorType) \
 		MEMBER(TrueColorMatteType) MEMBER(ColorSeparationType) MEMBER(ColorSeparationMatteType) \

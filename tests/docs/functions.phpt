@@ -29,6 +29,6 @@ foreach ($strays as $name) {
 echo 'names that are no function: ', count($strays) ?: 'none', "\n";
 ?>
 --EXPECT--
-functions: 611
+functions: 629
 not named on any page: none
 names that are no function: none

@@ -267,6 +267,9 @@ function some_array(int $depth = 0): array
         return some_colour_record();
     case 0:
         return [];
+    case 7:
+        // small finite numbers, as control points, coefficients and angles are
+        return array_map(fn () => mt_rand(-400, 400) / 4, range(1, mt_rand(1, 16)));
     case 1:
         return array_fill(0, mt_rand(1, 100000), mt_rand(0, 1) ? 1.0 : 'x');
     case 2:

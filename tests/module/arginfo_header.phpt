@@ -23,6 +23,6 @@ var_dump(count($functions[1]), array_values(array_diff($functions[1], $described
 --EXPECT--
 status 0
 the same
-int(611)
+int(629)
 array(0) {
 }

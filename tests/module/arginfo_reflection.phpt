@@ -63,7 +63,7 @@ foreach (['magickresizeimage', 'magickblurimage', 'magickwriteimages', 'magickne
 }
 ?>
 --EXPECT--
-611 functions in the stub
+629 functions in the stub
 each registered with its parameters
 no other function registered
 magickresizeimage($wand, float $columns, float $rows, int $filter, float $blur) 5 required, by reference false, returns no declared type

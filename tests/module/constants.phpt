@@ -17,7 +17,7 @@ var_dump(QL_QuantumRange === (float) magickgetquantumrange());
 var_dump(QL_MaxRGB === QL_QuantumRange, QL_TransparentOpacity === QL_QuantumRange, ql_quantumrange === QL_QuantumRange);
 var_dump(QL_OpaqueOpacity);
 
-// 430 constants, each in two spellings
+// 470 constants, each in two spellings
 $all = get_defined_constants(true)['quillet'];
 var_dump(count($all));
 $written = array_filter(array_keys($all), fn ($name) => str_starts_with($name, 'QL_'));
@@ -40,8 +40,8 @@ bool(true)
 bool(true)
 bool(true)
 float(0)
-int(860)
-int(430)
+int(940)
+int(470)
 array(0) {
 }
 array(0) {

@@ -29,6 +29,6 @@ var_dump(count($declared), $own ? $declared === $module : array_keys($declared) 
 --EXPECT--
 status 0
 the same
-int(430)
+int(470)
 bool(true)
 bool(true)
