@@ -56,6 +56,14 @@ private:
 	bool pending_ = false;
 };
 
+/* Leaves the reason of a FALSE the module answers on the wand, in the name of the library call. */
+inline void leave_reason(MagickWand *wand, const char *call, ExceptionType severity, const char *reason, const char *detail)
+{
+	if (ExceptionInfo *exception = library::wand_exception(wand)) {
+		ThrowMagickException(exception, __FILE__, call, __LINE__, severity, reason, "`%s'", detail);
+	}
+}
+
 /*
  * A pinged image has a size and attributes but no pixels: the library's encoders crash on it and its
  * pixel reads hand out whatever the heap held. A call that would encode or export the pixels of the
@@ -75,10 +83,7 @@ inline bool refuse_pinged(MagickWand *wand, bool whole, const char *call)
 	if (!pinged) {
 		return false;
 	}
-	if (ExceptionInfo *exception = library::wand_exception(wand)) {
-		ThrowMagickException(exception, __FILE__, call, __LINE__, WandError, "the image has no pixels (it was pinged); read it first",
-			"`%s'", image->filename);
-	}
+	leave_reason(wand, call, WandError, "the image has no pixels (it was pinged); read it first", image->filename);
 	return true;
 }
 

@@ -1,6 +1,7 @@
 /* Filters and effects on the current image. */
 #include "common/expressions.h"
 #include "common/handlers.h"
+#include "common/image_list.h"
 #include "draw/drawing_files.h"
 
 #include <algorithm>
@@ -410,6 +411,24 @@ MagickBooleanType vignette_image(MagickWand *wand, double radius, double sigma, 
 using Passphrase = NonEmptyString;
 
 /*
+ * 6.9's cipher writes past its pixel buffer for an image of one pixel, and its own check then aborts
+ * the process; such an image is refused (on 7 too, so that both answer alike).
+ */
+template <auto Call, const char *Name>
+struct ciphered {
+	MagickBooleanType operator()(MagickWand *wand, const char *passphrase) const
+	{
+		if (MagickGetNumberImages(wand) != 0 && MagickGetImageWidth(wand) * MagickGetImageHeight(wand) < 2) {
+			leave_reason(wand, Name, ImageError, "an image of one pixel cannot be enciphered", "passphrase");
+			return MagickFalse;
+		}
+		return Call(wand, passphrase);
+	}
+};
+inline constexpr char encipher_name[] = "MagickEncipherImage";
+inline constexpr char decipher_name[] = "MagickDecipherImage";
+
+/*
  * A polaroid draws the image's caption property as a text the library interprets (its "%[...]"
  * escapes, a file named "@name"): checked like a label, on a copy, which the call then draws.
  */
@@ -519,8 +538,8 @@ extern const zend_function_entry effect_functions[] = {
 	QL_FE(magicksketchimage, wrap<sketch_image, Wand, AreaRadius, LineSigma, Double>),
 	QL_FE(magickvignetteimage, wrap<vignette_image, Wand, LineRadius, LineSigma, Offset, Offset>),
 	QL_FE(magickshadeimage, wrap<MagickShadeImage, Wand, Bool, Double, Double>),
-	QL_FE(magickencipherimage, wrap<MagickEncipherImage, Wand, Passphrase>),
-	QL_FE(magickdecipherimage, wrap<MagickDecipherImage, Wand, Passphrase>),
+	QL_FE(magickencipherimage, wrap<ciphered<MagickEncipherImage, encipher_name>{}, Wand, Passphrase>),
+	QL_FE(magickdecipherimage, wrap<ciphered<MagickDecipherImage, decipher_name>{}, Wand, Passphrase>),
 	ZEND_FE_END
 };
 

@@ -152,14 +152,6 @@ MagickBooleanType auto_orient_image(MagickWand *wand)
 	return MagickTrue;
 }
 
-/* Leaves the reason of a FALSE the module answers on the wand, in the name of the library call. */
-void leave_reason(MagickWand *wand, const char *call, ExceptionType severity, const char *reason, const char *detail)
-{
-	if (ExceptionInfo *exception = library::wand_exception(wand)) {
-		ThrowMagickException(exception, __FILE__, call, __LINE__, severity, reason, "`%s'", detail);
-	}
-}
-
 /* A liquid rescale's largest step across a seam, and the rigidity of its seams. */
 inline constexpr char rigidity_name[] = "rigidity";
 inline double extent_bound() { return static_cast<double>(max_extent); }

@@ -83,6 +83,12 @@ var_dump(magickencipherimage($wand, 'a passphrase'), pixels_of($wand) !== pixels
 $wrong = clonemagickwand($wand);
 var_dump(magickdecipherimage($wrong, 'another one'), pixels_of($wrong) !== pixels_of($original));
 var_dump(magickdecipherimage($wand, 'a passphrase'), pixels_of($wand) === pixels_of($original));
+// an image of one pixel: FALSE and a reason, not the library's own abort
+$pixel = newmagickwand();
+magicknewimage($pixel, 1, 1, 'red');
+foreach (['magickencipherimage', 'magickdecipherimage'] as $call) {
+    var_dump($call($pixel, 'a passphrase'), str_contains(magickgetexceptionstring($pixel), 'one pixel'));
+}
 
 echo "-- wands without images: FALSE\n";
 $drawing = newdrawingwand();
@@ -224,6 +230,10 @@ bool(true)
 bool(true)
 bool(true)
 bool(true)
+bool(true)
+bool(false)
+bool(true)
+bool(false)
 bool(true)
 -- wands without images: FALSE
 false false false false false false false false false false false false false false false
