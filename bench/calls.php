@@ -1,8 +1,8 @@
 <?php
 /*
  * The per-call table: one call of each shape, the same on every side. Each row names the shape and
- * gives the statement of the loop for quillet, imagick and C; bench/baseline.c holds the C loops
- * under the same names (its CALL lines are written from this table by measure.php's check).
+ * gives the statement of the loop for quillet and imagick; bench/baseline.c holds the C loop of each
+ * (its CALL lines, in this order) and finds it by the same name.
  *
  * The loop of a PHP side sees $wand (a wand, an Imagick), holding the tiny image (with the property
  * "comment" and the option "quality" set), $drawing, $pixel and $iterator (an iterator over that image)
