@@ -39,7 +39,8 @@ extern zend_module_entry quillet_module_entry;
 /*
  * The module's state per thread of the host: PixelWands for colour strings, kept for reuse between
  * calls (common/conversions.cpp says why), the ini settings for the library's limits, and the resource
- * limits the thread's request set, which a threaded host undoes at the request's end (module/limits.cpp).
+ * limits the thread's request set, which a threaded host undoes at the request's end (module/limits.cpp),
+ * and the wand whose exception is known to be clear (module/resources.h).
  */
 #define QUILLET_SPARE_COLOURS 4
 #define QUILLET_RESOURCE_TYPES 16
@@ -51,6 +52,7 @@ ZEND_BEGIN_MODULE_GLOBALS(quillet)
 	zend_long thread_limit;
 	MagickSizeType limit_set_to[QUILLET_RESOURCE_TYPES];
 	bool limit_set[QUILLET_RESOURCE_TYPES];
+	const void *clear_wand;
 ZEND_END_MODULE_GLOBALS(quillet)
 
 ZEND_EXTERN_MODULE_GLOBALS(quillet)

@@ -346,6 +346,40 @@ static void page(void)
 	sink = (double) (width + height) + (double) (x + y);
 }
 
+static void resolution(void)
+{
+	double x, y;
+	MagickGetImageResolution(wand, &x, &y);
+	sink = x + y;
+}
+
+static void size(void)
+{
+	size_t width, height;
+	MagickGetSize(wand, &width, &height);
+	sink = (double) (width + height);
+}
+
+static void pixel_colour(void)
+{
+	MagickGetImagePixelColor(wand, 1, 1, fill);
+}
+
+static void first_row(void)
+{
+	size_t width = 0;
+	PixelSetFirstIteratorRow(iterator);
+	PixelGetNextIteratorRow(iterator, &width);
+	sink = (double) width;
+}
+
+static void new_colour(void)
+{
+	PixelWand *made = NewPixelWand();
+	PixelSetColor(made, "#ff8000");
+	DestroyPixelWand(made);
+}
+
 static void quantum_colour(void)
 {
 	quantum_packet packet;
@@ -359,23 +393,58 @@ CALL(delay, sink = MagickGetImageDelay(wand))
 CALL(has_next, sink = MagickHasNextImage(wand))
 CALL(format, free_text(MagickGetImageFormat(wand)))
 CALL(page, page())
+CALL(height, sink = MagickGetImageHeight(wand))
+CALL(gamma, sink = MagickGetImageGamma(wand))
+CALL(colourspace, sink = MagickGetImageColorspace(wand))
+CALL(index, sink = MagickGetIteratorIndex(wand))
+CALL(property, free_text(MagickGetImageProperty(wand, "comment")))
+CALL(file_name, free_text(MagickGetFilename(wand)))
+CALL(option, free_text(MagickGetOption(wand, "quality")))
+CALL(resolution, resolution())
+CALL(size, size())
+CALL(pixel_colour, pixel_colour())
 CALL(set_delay, MagickSetImageDelay(wand, 10))
 CALL(set_gamma, MagickSetImageGamma(wand, 2.2))
+CALL(set_resolution, MagickSetImageResolution(wand, 72, 72))
 CALL(set_compression, MagickSetImageCompression(wand, ZipCompression))
+CALL(set_dispose, MagickSetImageDispose(wand, BackgroundDispose))
 CALL(set_property, MagickSetImageProperty(wand, "comment", "x"))
+CALL(set_format, MagickSetImageFormat(wand, "PNG"))
+CALL(set_option, MagickSetOption(wand, "quality", "90"))
 CALL(set_background_string, (PixelSetColor(fill, "#ff8000"), MagickSetImageBackgroundColor(wand, fill)))
 CALL(set_background, MagickSetImageBackgroundColor(wand, pixel))
+CALL(set_border, MagickSetImageBorderColor(wand, pixel))
 CALL(negate, MagickNegateImage(wand, MagickFalse))
+CALL(flip, MagickFlipImage(wand))
+CALL(rotate, MagickRotateImage(wand, pixel, 90))
+CALL(blur, MagickBlurImage(wand, 0, 1))
+CALL(resize, resize_image(wand, 2, 2, LanczosFilter, 1.0))
 CALL(rectangle, DrawRectangle(drawing, 1, 2, 3, 4))
+CALL(circle, DrawCircle(drawing, 1, 1, 2, 2))
+CALL(text, DrawAnnotation(drawing, 1, 2, (const unsigned char *) "x"))
 CALL(font_size, sink = DrawGetFontSize(drawing))
 CALL(set_font_size, DrawSetFontSize(drawing, 12))
 CALL(stroke_width, sink = DrawGetStrokeWidth(drawing))
+CALL(set_stroke_width, DrawSetStrokeWidth(drawing, 2.5))
+CALL(fill_opacity, sink = DrawGetFillOpacity(drawing))
+CALL(set_fill_opacity, DrawSetFillOpacity(drawing, 0.5))
+CALL(gravity, sink = DrawGetGravity(drawing))
+CALL(set_gravity, DrawSetGravity(drawing, CenterGravity))
+CALL(set_fill_rule, DrawSetFillRule(drawing, EvenOddRule))
+CALL(set_encoding, DrawSetTextEncoding(drawing, "UTF-8"))
+CALL(set_stroke_string, (PixelSetColor(fill, "#ff8000"), DrawSetStrokeColor(drawing, fill)))
+CALL(set_fill, DrawSetFillColor(drawing, pixel))
 CALL(reset_iterator, PixelResetIterator(iterator))
+CALL(set_row, PixelSetIteratorRow(iterator, 1))
+CALL(first_row, first_row())
 CALL(red, sink = PixelGetRed(pixel))
 CALL(set_red, PixelSetRed(pixel, 0.5))
+CALL(colour_count, sink = PixelGetColorCount(pixel))
+CALL(set_colour, PixelSetColor(pixel, "#ff8000"))
 CALL(colour_string, free_text(PixelGetColorAsString(pixel)))
 CALL(quantum_colour, quantum_colour())
 CALL(new_pixel, DestroyPixelWand(NewPixelWand()))
+CALL(new_colour, new_colour())
 CALL(histogram, histogram())
 
 static const struct {
@@ -388,23 +457,58 @@ static const struct {
 	{"has next image", has_next_call},
 	{"image format (string)", format_call},
 	{"image page (array)", page_call},
+	{"image height", height_call},
+	{"image gamma (float)", gamma_call},
+	{"image colourspace (enumeration)", colourspace_call},
+	{"image index", index_call},
+	{"image property (string)", property_call},
+	{"file name (string)", file_name_call},
+	{"option (string)", option_call},
+	{"image resolution (array)", resolution_call},
+	{"size (array)", size_call},
+	{"colour of a pixel (PixelWand)", pixel_colour_call},
 	{"set image delay (integer)", set_delay_call},
 	{"set image gamma (float)", set_gamma_call},
+	{"set image resolution (floats)", set_resolution_call},
 	{"set image compression (enumeration)", set_compression_call},
+	{"set image dispose (enumeration)", set_dispose_call},
 	{"set image property (strings)", set_property_call},
+	{"set image format (string)", set_format_call},
+	{"set option (strings)", set_option_call},
 	{"set background (colour string)", set_background_string_call},
 	{"set background (PixelWand)", set_background_call},
+	{"set border colour (PixelWand)", set_border_call},
 	{"negate the image", negate_call},
+	{"flip the image", flip_call},
+	{"rotate the image by 90 degrees", rotate_call},
+	{"blur the image", blur_call},
+	{"resize the image", resize_call},
 	{"draw a rectangle", rectangle_call},
+	{"draw a circle", circle_call},
+	{"draw a text", text_call},
 	{"font size", font_size_call},
 	{"set font size", set_font_size_call},
 	{"stroke width", stroke_width_call},
+	{"set stroke width (float)", set_stroke_width_call},
+	{"fill opacity (float)", fill_opacity_call},
+	{"set fill opacity (float)", set_fill_opacity_call},
+	{"gravity (enumeration)", gravity_call},
+	{"set gravity (enumeration)", set_gravity_call},
+	{"set fill rule (enumeration)", set_fill_rule_call},
+	{"set text encoding (string)", set_encoding_call},
+	{"set stroke colour (colour string)", set_stroke_string_call},
+	{"set fill colour (PixelWand)", set_fill_call},
 	{"reset an iterator", reset_iterator_call},
+	{"set the row of an iterator", set_row_call},
+	{"first row of an iterator (PixelWands)", first_row_call},
 	{"red of a PixelWand", red_call},
 	{"set red of a PixelWand", set_red_call},
+	{"colour count of a PixelWand", colour_count_call},
+	{"set a PixelWand (colour string)", set_colour_call},
 	{"colour as a string", colour_string_call},
 	{"quantum colour (array)", quantum_colour_call},
 	{"make a PixelWand", new_pixel_call},
+	{"make a PixelWand of a colour", new_colour_call},
 	{"histogram of 4 colours (PixelWands)", histogram_call},
 };
 
@@ -429,6 +533,8 @@ static void call_setup(void)
 	pixel = NewPixelWand();
 	fill = NewPixelWand();
 	PixelSetColor(pixel, "#ff8000");
+	MagickSetImageProperty(wand, "comment", "x");
+	MagickSetOption(wand, "quality", "90");
 	iterator = NewPixelIterator(wand);
 }
 

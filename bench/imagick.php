@@ -140,6 +140,8 @@ run_side([
 	},
 	'call' => function (string $shape, string $image): Closure {
 		$imagick = read_imagick($image);
+		$imagick->setImageProperty('comment', 'x');
+		$imagick->setOption('quality', '90');
 		return call_loop($shape, 1, ['wand' => $imagick, 'drawing' => new ImagickDraw(), 'pixel' => new ImagickPixel('#ff8000'),
 			'iterator' => $imagick->getPixelIterator(), 'colour' => '#ff8000']);
 	},

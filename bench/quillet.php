@@ -140,6 +140,8 @@ run_side([
 	},
 	'call' => function (string $shape, string $image): Closure {
 		$wand = read_wand($image);
+		magicksetimageproperty($wand, 'comment', 'x');
+		magicksetoption($wand, 'quality', '90');
 		$pixel = newpixelwand();
 		pixelsetcolor($pixel, '#ff8000');
 		return call_loop($shape, 0, ['wand' => $wand, 'drawing' => newdrawingwand(), 'pixel' => $pixel,

@@ -276,7 +276,7 @@ struct Array : ArgumentBase {
 template <class W>
 inline W *take_wand(zval *arg)
 {
-	W *wand = fetch_wand<W>(arg);
+	W *wand = find_wand<W>(arg);
 	if (wand == nullptr) [[unlikely]] {
 		report(WandKind<W>::required);
 		return nullptr;
@@ -746,7 +746,7 @@ public:
 		}
 		args_ = ZEND_CALL_ARG(execute_data, 1);
 		given_ = given;
-		wand_ = Z_TYPE(args_[0]) == IS_RESOURCE ? fetch_wand<W>(&args_[0]) : nullptr;
+		wand_ = Z_TYPE(args_[0]) == IS_RESOURCE ? find_wand<W>(&args_[0]) : nullptr;
 		if (wand_ == nullptr) {
 			report(WandKind<W>::required_first);
 			return false;

@@ -39,8 +39,11 @@ int unreadable_file(const char *path);
 struct InterpretedText {
 	static constexpr size_t kept_capacity = 64;
 
-	char rebuilt[kept_capacity + 1 + MAXPATHLEN] = "";
+	/* written with snprintf before it is read: only its first byte is set here, not its 4 KiB */
+	char rebuilt[kept_capacity + 1 + MAXPATHLEN];
 	const char *for_library = nullptr;
+
+	InterpretedText() { rebuilt[0] = '\0'; }
 };
 
 /*

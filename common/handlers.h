@@ -51,12 +51,21 @@ struct Unraised {
 	R value;
 };
 
+template <>
+struct Unraised<void> {
+};
+
 template <auto Call>
 struct cannot_raise {
 	template <class... Values>
 	auto operator()(Values... values) const
 	{
-		return Unraised<decltype(Call(values...))>{Call(values...)};
+		if constexpr (std::is_void_v<decltype(Call(values...))>) {
+			Call(values...);
+			return Unraised<void>{};
+		} else {
+			return Unraised<decltype(Call(values...))>{Call(values...)};
+		}
 	}
 };
 
@@ -155,8 +164,10 @@ void deliver(zval *return_value, Primary primary, R result)
 		deliver_text(return_value, primary, result);
 	} else if constexpr (detail::is_wand_pointer<R>) {
 		deliver_new_wand(return_value, result);
+	} else if constexpr (std::is_same_v<R, Unraised<void>>) {
+		/* nothing to deliver: NULL */
 	} else if constexpr (detail::is_unraised<R>) {
-		detail::return_number(return_value, result.value);
+		deliver(return_value, nullptr, result.value);
 	} else {
 		detail::return_number(return_value, result);
 		/* stored first, so the value need not outlive the exception query */
@@ -166,14 +177,29 @@ void deliver(zval *return_value, Primary primary, R result)
 	}
 }
 
+namespace detail {
+
+/* Results after which the main wand's exception is known to be clear: the call could not raise, or a number's query found none. */
+template <class R>
+inline constexpr bool tells_clear = is_unraised<R> ||
+	(!std::is_same_v<R, MagickBooleanType> && (std::is_arithmetic_v<R> || std::is_enum_v<R>));
+
+}
+
 template <auto Call, class Held>
 void call_and_deliver(zval *return_value, Held &arguments)
 {
 	arguments.apply([&](auto... values) {
-		if constexpr (std::is_void_v<decltype(Call(values...))>) {
+		using R = decltype(Call(values...));
+		if constexpr (std::is_void_v<R>) {
 			Call(values...);
 		} else {
 			deliver(return_value, arguments.primary(), Call(values...));
+			if constexpr (detail::tells_clear<R> && !std::is_null_pointer_v<decltype(arguments.primary())>) {
+				if (detail::is_unraised<R> || Z_TYPE_P(return_value) != IS_FALSE) {
+					note_clear_wand(arguments.primary());
+				}
+			}
 		}
 	});
 }

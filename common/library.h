@@ -518,12 +518,18 @@ inline MagickBooleanType MagickFrameImage(MagickWand *wand, const PixelWand *col
 {
 	return ::MagickFrameImage(wand, colour, width, height, inner, outer, image_compose(wand));
 }
-/* as in 6.9, an operator that changes the image outside the source does so; the maps stay within it */
+/*
+ * As in 6.9, the operators that change the image outside the source (those 6.9's composite lists)
+ * do so; every other one is clipped to the source, where 7 would otherwise compose a transparent
+ * source over all the rest of the image, leaving it as it was at the cost of the whole image.
+ */
 inline MagickBooleanType MagickCompositeImage(MagickWand *wand, const MagickWand *source, CompositeOperator compose, ssize_t x,
 	ssize_t y)
 {
-	bool map = compose == DisplaceCompositeOp || compose == DistortCompositeOp || compose == BlurCompositeOp;
-	return ::MagickCompositeImage(wand, source, compose, map ? MagickTrue : MagickFalse, x, y);
+	bool outside = compose == ClearCompositeOp || compose == SrcCompositeOp || compose == InCompositeOp ||
+		compose == SrcInCompositeOp || compose == OutCompositeOp || compose == SrcOutCompositeOp ||
+		compose == DstInCompositeOp || compose == DstAtopCompositeOp;
+	return ::MagickCompositeImage(wand, source, compose, outside ? MagickFalse : MagickTrue, x, y);
 }
 inline MagickBooleanType MagickAddNoiseImage(MagickWand *wand, NoiseType noise) { return ::MagickAddNoiseImage(wand, noise, 1.0); }
 inline MagickBooleanType MagickImplodeImage(MagickWand *wand, double amount)

@@ -72,6 +72,7 @@ void replace_drawing_wand(zval *handle, DrawingWand *replacement)
 		return;
 	}
 	res->ptr = replacement;
+	forget_clear_wand();
 	DestroyDrawingWand(previous);
 }
 

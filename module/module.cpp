@@ -181,6 +181,7 @@ static PHP_GSHUTDOWN_FUNCTION(quillet)
 static PHP_RINIT_FUNCTION(quillet)
 {
 	reclaim_spare_colours();
+	forget_clear_wand();
 #ifdef ZTS
 	// requests run at once: putting every limit back would undo one a script on another thread set
 	// mid-request, so only changed settings apply here, and each request undoes its own at its end

@@ -16,6 +16,7 @@ namespace {
 template <class W>
 void destroy_kind(zend_resource *res)
 {
+	forget_clear_wand();
 	W *wand = res->ptr != nullptr ? WandKind<W>::held(res->ptr) : nullptr;
 	if (wand != nullptr && WandKind<W>::is(wand)) {
 		WandKind<W>::destroy(wand);
@@ -27,6 +28,7 @@ void destroy_kind(zend_resource *res)
 template <>
 void destroy_kind<PixelIterator>(zend_resource *res)
 {
+	forget_clear_wand();
 	auto *record = static_cast<IteratorRecord *>(res->ptr);
 	if (record == nullptr) {
 		return;
@@ -89,6 +91,8 @@ void *WandKind<PixelIterator>::entry(PixelIterator *iterator)
 
 void close_iterator_rows(IteratorRecord &record)
 {
+	/* the library reuses or frees the row wands */
+	forget_clear_wand();
 	for (size_t at = 0; at < record.row_count; at++) {
 		zend_resource *row = record.rows[at];
 		zend_list_close(row);
@@ -140,6 +144,7 @@ zend_resource *register_wand_resource(bool ok, void *wand, zval *target, int kin
 	if (!ok) {
 		return nullptr;
 	}
+	forget_clear_wand();
 	zend_resource *res = zend_register_resource(wand, kind);
 	if (target != nullptr) {
 		ZVAL_RES(target, res);

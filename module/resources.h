@@ -22,6 +22,24 @@ void register_resource_kinds(int module_number);
 /* What a handle argument turned out to be. */
 enum class Lookup { found, other_kind, not_a_resource, stale };
 
+/*
+ * The wand whose exception the module knows to be clear: the main wand of the last table call that
+ * cannot raise, or whose exception was asked after the call and found clear. Its next validated fetch
+ * (take_wand) may leave out the query of the exception that every call makes first. Only that fetch
+ * keeps the knowledge; any other fetch, a wand registered or freed, or a look at a handle after script
+ * code ran (is_open) forgets it, as does every call once it has cleared its wand's exception.
+ */
+inline void forget_clear_wand()
+{
+	QUILLET_G(clear_wand) = nullptr;
+}
+
+template <class W>
+inline void note_clear_wand(W *wand)
+{
+	QUILLET_G(clear_wand) = wand;
+}
+
 /* Looks the handle up without a word; the caller decides when to report. */
 inline Lookup look_up_wand_resource(zval *arg, int kind, void **out)
 {
@@ -66,6 +84,7 @@ zend_resource *register_wand_resource(bool ok, void *wand, zval *target, int kin
  */
 inline bool is_open(zval *arg)
 {
+	forget_clear_wand();
 	zend_resource *res = Z_RES_P(arg);
 	return res->type >= 0 && res->ptr != nullptr;
 }
@@ -172,7 +191,7 @@ enum class Rows { accepted, refused };
  * check, and a closed one is refused by the lookup itself.
  */
 template <class W, Rows rows = Rows::accepted>
-inline W *fetch_wand(zval *arg)
+inline W *find_wand(zval *arg)
 {
 	void *pointer = nullptr;
 	bool found = fetch_wand_resource(arg, WandKind<W>::kind(), &pointer);
@@ -182,6 +201,14 @@ inline W *fetch_wand(zval *arg)
 		}
 	}
 	return found ? WandKind<W>::held(pointer) : nullptr;
+}
+
+/* The validated fetch for a use that does not clear the wand's exception first (see forget_clear_wand). */
+template <class W, Rows rows = Rows::accepted>
+inline W *fetch_wand(zval *arg)
+{
+	forget_clear_wand();
+	return find_wand<W, rows>(arg);
 }
 
 /* The record of a PixelIterator handle that passed its validated fetch. */
@@ -202,11 +229,16 @@ size_t hand_out_iterator_row(IteratorRecord &record, PixelWand **wands, size_t c
 /* Clears the iterator: the library frees the row wands and makes new ones. */
 void clear_iterator(IteratorRecord &record);
 
-/* Clears the wand's pending exception; asking first is cheaper than clearing, which takes locks. */
+/*
+ * Clears the wand's pending exception; asking first is cheaper than clearing, which takes locks, and
+ * a wand known to be clear is not asked. The call that follows may raise, so the knowledge goes.
+ */
 template <class W>
 inline void clear_pending_exception(W *wand)
 {
-	if (WandKind<W>::severity(wand) != UndefinedException) [[unlikely]] {
+	bool known = QUILLET_G(clear_wand) == wand;
+	forget_clear_wand();
+	if (!known && WandKind<W>::severity(wand) != UndefinedException) [[unlikely]] {
 		WandKind<W>::clear(wand);
 	}
 }

@@ -81,7 +81,7 @@ extern const zend_function_entry pixel_iterator_functions[] = {
 	QL_FE(destroypixeliterator, destroy_wand<PixelIterator>),
 	QL_FE(pixelgetnextiteratorrow, iterator_row<PixelGetNextIteratorRow>),
 	QL_FE(pixelgetpreviousiteratorrow, iterator_row<PixelGetPreviousIteratorRow>),
-	QL_FE(pixelresetiterator, wrap<PixelResetIterator, Iterator>),
+	QL_FE(pixelresetiterator, wrap<cannot_raise<PixelResetIterator>{}, Iterator>),
 	QL_FE(pixelsetfirstiteratorrow, wrap<PixelSetFirstIteratorRow, Iterator>),
 	QL_FE(pixelsetiteratorrow, wrap<PixelSetIteratorRow, Iterator, Long>),
 	QL_FE(pixelsetlastiteratorrow, wrap<PixelSetLastIteratorRow, Iterator>),
