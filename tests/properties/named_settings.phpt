@@ -105,7 +105,8 @@ foreach ([['comment', '@../secret.txt'], ['label', '%[fx:while(1,1)]'], ['jpeg:q
     echo '  now "', $show(magickgetimageartifact($checked, $name)), "\"\n";
 }
 // an artifact a drawing names as a pattern is drawn as commands: the files it names pass the policy
-magicksetimageartifact($checked, 'p', "image over 0,0 4,4 '../secret.png'");
+// (named in full: a thread-safe PHP resolves relative names in drawings against the process's folder)
+magicksetimageartifact($checked, 'p', "image over 0,0 4,4 '$dir/secret.png'");
 magicksetimageartifact($checked, 'p-geometry', '4x4+0+0');
 $drawing = newdrawingwand();
 drawsetvectorgraphics($drawing, '<drawing-wand><vector-graphics>fill url(#p)' . "\n" . 'rectangle 0,0 10,10</vector-graphics></drawing-wand>');
