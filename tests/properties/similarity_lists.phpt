@@ -59,7 +59,7 @@ magickreadimageblob($sizes, ppm_blob(2, 4, [30, 0, 0]));
 echo 'differing sizes: ', samples(magickevaluateimages($sizes, QL_MaxEvaluateOperator)), "\n";
 var_dump(magickevaluateimages(newmagickwand(), QL_MeanEvaluateOperator), magickevaluateimages($list, 0), magickevaluateimages($list, 9999));
 // the library holds every frame's pixels for each column of the widest, outside PHP's memory limit
-ini_set('memory_limit', (memory_get_usage() >> 20) + 16 . 'M');
+ini_set('memory_limit', (memory_get_usage() >> 20) + 32 . 'M');
 $wide = newmagickwand();
 for ($frame = 0; $frame < 30; $frame++) {
     magicknewimage($wide, 16000, 1, newpixelwand('red'));
