@@ -1511,6 +1511,12 @@ using ::MagickGetImageChannelDistortions;
 using ::MagickSimilarityImage;
 #endif
 
+/*
+ * What evaluating a list of images takes of the library's memory for each frame and each column of
+ * the widest, as measured: 6.9 about 70 bytes, 7 (its views of every frame) about 500.
+ */
+constexpr size_t evaluation_footprint = QUILLET_MAGICK_VERSION >= 7 ? 512 : 80;
+
 }
 
 }

@@ -29,6 +29,35 @@ double *query_metrics(MagickWand *wand, DrawingWand *drawing, const char *text, 
 	return metrics;
 }
 
+/*
+ * The library lays out every glyph of the text to measure it, some 5 to 9 microseconds and 45 to 52
+ * bytes outside PHP's memory limit a character: ten million characters kept a call busy for a minute
+ * and a half and took half a gigabyte. A text is measured up to a mebibyte, and only when the request
+ * may still take what the layout needs.
+ */
+constexpr size_t longest_measured_text = size_t(1) << 20;
+constexpr size_t layout_footprint = 64;
+
+struct MeasuredText : NonEmptyString {
+	static bool before(slot &value)
+	{
+		if (!NonEmptyString::before(value)) {
+			return false;
+		}
+		size_t bytes = length(value);
+		if (bytes > longest_measured_text) {
+			reportf("%s(): the text is %ld bytes long, more than the %ld a measure may take", static_cast<long>(bytes),
+				static_cast<long>(longest_measured_text));
+			return false;
+		}
+		if (!library_memory_affordable(bytes, layout_footprint)) {
+			reportf("%s(): measuring a text of %ld bytes needs more memory than the request may still take", static_cast<long>(bytes));
+			return false;
+		}
+		return true;
+	}
+};
+
 /* index: one metric as a float; none: the whole list. */
 constexpr size_t all_metrics = metric_count;
 
@@ -38,8 +67,8 @@ enum class Lines { flagged, several };
 template <size_t index, Lines lines = Lines::flagged>
 void font_metrics(INTERNAL_FUNCTION_PARAMETERS)
 {
-	using Taken = std::conditional_t<lines == Lines::several, Arguments<Wand, UsedDrawing, NonEmptyString>,
-		Arguments<Wand, UsedDrawing, NonEmptyString, Optional<Bool>>>;
+	using Taken = std::conditional_t<lines == Lines::several, Arguments<Wand, UsedDrawing, MeasuredText>,
+		Arguments<Wand, UsedDrawing, MeasuredText, Optional<Bool>>>;
 	Taken arguments;
 	if (!arguments.take(execute_data)) {
 		return;
@@ -50,7 +79,7 @@ void font_metrics(INTERNAL_FUNCTION_PARAMETERS)
 	}
 	auto wand = arguments.template slot<0>().wand;
 	auto drawing = arguments.template slot<1>().wand;
-	const char *text = NonEmptyString::pass(arguments.template slot<2>());
+	const char *text = MeasuredText::pass(arguments.template slot<2>());
 	double *metrics = query_metrics(wand, drawing, text, multiline);
 	if (metrics == nullptr) {
 		RETURN_FALSE;

@@ -360,6 +360,28 @@ void magicksimilarityimage(INTERNAL_FUNCTION_PARAMETERS)
 	deliver_wand_with(return_value, map, similarity, static_cast<zend_long>(offset.x), static_cast<zend_long>(offset.y));
 }
 
+/*
+ * The library keeps the pixels of every frame at once, for each column of the widest: 500 frames of
+ * 16000x1 took 550 MB outside PHP's memory limit on 6.9 and 3.9 GB on 7. A list is evaluated only
+ * when the request may still take that.
+ */
+MagickWand *evaluate_images(MagickWand *wand, MagickEvaluateOperator op)
+{
+	FirstImage first(wand);
+	size_t frames = MagickGetNumberImages(wand);
+	size_t widest = 0;
+	for (Image *image = GetFirstImageInList(frames > 0 ? GetImageFromMagickWand(wand) : nullptr); image != nullptr;
+		image = GetNextImageInList(image)) {
+		widest = std::max(widest, image->columns);
+	}
+	if (frames > 0 && !library_memory_affordable(frames, widest * library::evaluation_footprint)) {
+		reportf("%s(): evaluating %ld images of up to %ld columns needs more memory than the request may still take",
+			static_cast<long>(frames), static_cast<long>(widest));
+		return nullptr;
+	}
+	return MagickEvaluateImages(wand, op);
+}
+
 }
 
 extern const zend_function_entry image_analysis_functions[] = {
@@ -391,7 +413,7 @@ extern const zend_function_entry image_analysis_functions[] = {
 	QL_FE(magickcompareimagechannels, magickcompareimagechannels),
 	QL_FE(magicksimilarityimage, magicksimilarityimage),
 	QL_FE(magickuniqueimagecolors, wrap<MagickUniqueImageColors, Wand>),
-	QL_FE(magickevaluateimages, wrap<whole_list<MagickEvaluateImages>{}, Wand, Enum<MagickEvaluateOperator>>),
+	QL_FE(magickevaluateimages, wrap<evaluate_images, Wand, Enum<MagickEvaluateOperator>>),
 	ZEND_FE_END
 };
 

@@ -25,6 +25,11 @@ var_dump(magickquerymultilinefontmetrics($empty, $drawing, 'x', true));
 $outside = newdrawingwand();
 drawsetvectorgraphics($outside, '<drawing-wand><font>-misc-fixed-medium</font></drawing-wand>');
 var_dump(magickquerymultilinefontmetrics($empty, $outside, 'x'));
+// the layout of every glyph costs time and memory outside PHP's limit by the character
+$long = str_repeat("W\n", (1 << 19) + 1);
+var_dump(magickquerymultilinefontmetrics($empty, $drawing, $long), magickgetstringwidth($empty, $drawing, $long));
+ini_set('memory_limit', (memory_get_usage() >> 20) + 8 . 'M');
+var_dump(magickqueryfontmetrics($empty, $drawing, str_repeat('W', 1 << 19)));
 ?>
 --EXPECTF--
 int(13)
@@ -46,4 +51,10 @@ NULL
 [256] magickquerymultilinefontmetrics(): error in function call
 NULL
 [256] magickquerymultilinefontmetrics(): PHP cannot use the font -misc-fixed-medium; the library fetches such fonts from an X server or a PostScript interpreter
+NULL
+[256] magickquerymultilinefontmetrics(): the text is 1048578 bytes long, more than the 1048576 a measure may take
+[256] magickgetstringwidth(): the text is 1048578 bytes long, more than the 1048576 a measure may take
+NULL
+NULL
+[256] magickqueryfontmetrics(): measuring a text of 524288 bytes needs more memory than the request may still take
 NULL

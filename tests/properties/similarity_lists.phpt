@@ -58,6 +58,17 @@ magickreadimageblob($sizes, ppm_blob(3, 2, [180, 0, 0]));
 magickreadimageblob($sizes, ppm_blob(2, 4, [30, 0, 0]));
 echo 'differing sizes: ', samples(magickevaluateimages($sizes, QL_MaxEvaluateOperator)), "\n";
 var_dump(magickevaluateimages(newmagickwand(), QL_MeanEvaluateOperator), magickevaluateimages($list, 0), magickevaluateimages($list, 9999));
+// the library holds every frame's pixels for each column of the widest, outside PHP's memory limit
+ini_set('memory_limit', (memory_get_usage() >> 20) + 32 . 'M');
+$wide = newmagickwand();
+for ($frame = 0; $frame < 30; $frame++) {
+    magicknewimage($wide, 16000, 1, newpixelwand('red'));
+}
+var_dump(magickevaluateimages($wide, QL_MeanEvaluateOperator));
+while (magickgetnumberimages($wide) > 2) {
+    magickremoveimage($wide);
+}
+echo 'two of them: ', magickgetimagewidth(magickevaluateimages($wide, QL_MeanEvaluateOperator)), "\n";
 ?>
 --EXPECT--
 -- similarity: [a map of each offset's similarity, the best similarity, x, y]
@@ -100,3 +111,6 @@ differing sizes: 3x4 180,180,180,180,180,180,180,180,180,180,180,180
 bool(false)
 NULL
 NULL
+[256] magickevaluateimages(): evaluating 30 images of up to 16000 columns needs more memory than the request may still take
+bool(false)
+two of them: 16000
