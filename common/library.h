@@ -1432,6 +1432,22 @@ inline MagickBooleanType MagickSetImageClipMask(MagickWand *wand, const MagickWa
 	}
 	return MagickSetImageMask(wand, WritePixelMask, mask);
 }
+/*
+ * 7 leaves a channel it adds uninitialised: activating, and dividing by, the alpha of an image
+ * without one read and kept whatever the memory held. 6.9's new alpha is opaque, and its divide
+ * leaves such an image as it is.
+ */
+inline MagickBooleanType MagickSetImageAlphaChannel(MagickWand *wand, AlphaChannelOption option)
+{
+	bool without = MagickGetNumberImages(wand) > 0 && ::MagickGetImageAlphaChannel(wand) != MagickTrue;
+	if (without && option == ActivateAlphaChannel) {
+		option = OpaqueAlphaChannel;
+	}
+	if (without && option == DisassociateAlphaChannel) {
+		return MagickTrue;
+	}
+	return ::MagickSetImageAlphaChannel(wand, option);
+}
 #else
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -1440,6 +1456,7 @@ inline MagickBooleanType MagickGetImageMatte(MagickWand *wand) { return ::Magick
 using ::MagickSetImageOpacity;
 using ::MagickGetImageClipMask;
 using ::MagickSetImageClipMask;
+using ::MagickSetImageAlphaChannel;
 #endif
 
 /*

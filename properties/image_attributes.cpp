@@ -360,7 +360,7 @@ extern const zend_function_entry image_attribute_functions[] = {
 	/* orientation, alpha, and the attributes that colour operations consult */
 	QL_ATTRIBUTE(orientation, Orientation, Enum<OrientationType, Phase::after>),
 	QL_FE(magickgetimagealphachannel, wrap<MagickGetImageAlphaChannel, Wand>),
-	QL_FE(magicksetimagealphachannel, wrap<MagickSetImageAlphaChannel, Wand, Enum<AlphaChannelType, Phase::after>>),
+	QL_FE(magicksetimagealphachannel, wrap<library::MagickSetImageAlphaChannel, Wand, Enum<AlphaChannelType, Phase::after>>),
 	QL_FE(magickgetimagematte, wrap<library::MagickGetImageMatte, Wand>),
 	QL_FE(magicksetimagematte, wrap<MagickSetImageMatte, Wand, Bool>),
 	QL_FE(magicksetimageopacity, wrap<library::MagickSetImageOpacity, Wand, Opacity>),

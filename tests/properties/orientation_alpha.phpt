@@ -86,6 +86,13 @@ $removed = ppm_wand();
 magicksetimageopacity($removed, 0.25);
 magicksetimagebackgroundcolor($removed, 'white');
 var_dump(magicksetimagealphachannel($removed, QL_RemoveAlphaChannel), round(pixelgetgreen(magickgetimagepixelcolor($removed, 1, 1)), 3));
+// an image without alpha gains an opaque one, and dividing by none leaves it as it was (7 read uninitialised memory)
+foreach (['Activate', 'Disassociate'] as $type) {
+    $opaque = ppm_wand();
+    $before = colour_of($opaque, 1, 1);
+    echo "$type without alpha: ", typed(magicksetimagealphachannel($opaque, constant("QL_{$type}AlphaChannel"))), ' ', alpha_of($opaque),
+        colour_of($opaque, 1, 1) === $before ? ' colours kept' : ' colours changed', "\n";
+}
 
 echo "-- the depth of one channel\n";
 $deep = colour_wand('srgb(0.1%,50%,99.9%)');
@@ -215,6 +222,8 @@ bool(false)
 float(0.25)
 bool(true)
 float(0.75)
+Activate without alpha: bool(true) [true,1] colours kept
+Disassociate without alpha: bool(true) [false,1] colours kept
 -- the depth of one channel
 bool(true)
 the library's channel depths
