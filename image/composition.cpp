@@ -156,6 +156,28 @@ MagickBooleanType composite_layers(MagickWand *wand, MagickWand *source, Composi
 	return library::MagickCompositeLayers(wand, source, compose, x, y);
 }
 
+/*
+ * A smush joins the images side by side (or stacked), each an offset from the one before: an offset
+ * that overlaps them by more than their own size makes a side of nothing, which 6.9 hands back as an
+ * image of no columns and 7 wraps round to one of 2^64 (whose signature aborts the process). Such a
+ * smush makes no wand, with the reason on the wand.
+ */
+MagickWand *smush_images(MagickWand *wand, MagickBooleanType stack, ssize_t offset)
+{
+	if (MagickGetNumberImages(wand) > 1) {
+		Image *first = GetFirstImageInList(GetImageFromMagickWand(wand));
+		double side = 0.0;
+		for (Image *image = first; image != nullptr; image = GetNextImageInList(image)) {
+			side += static_cast<double>(stack != MagickFalse ? image->rows : image->columns) + (image != first ? static_cast<double>(offset) : 0.0);
+		}
+		if (side < 1.0) {
+			leave_reason(wand, "MagickSmushImages", ImageError, "the offset overlaps the images by more than their size", first->filename);
+			return nullptr;
+		}
+	}
+	return MagickSmushImages(wand, stack, offset);
+}
+
 /* The layer optimisation and comparison compare the frames' pixels to decide what they make. */
 constexpr char optimize_layers_call[] = "MagickOptimizeImageLayers";
 constexpr char compare_layers_call[] = "MagickCompareImageLayers";
@@ -272,7 +294,7 @@ extern const zend_function_entry composition_functions[] = {
 	QL_FE(magicklabelimage, wrap<MagickLabelImage, Wand, NonEmptyString>),
 	QL_FE(magickcommentimage, wrap<MagickCommentImage, Wand, NonEmptyString>),
 	/* layers and composition of the later MagickWand API */
-	QL_FE(magicksmushimages, wrap<whole_list<MagickSmushImages>{}, Wand, Bool, Offset>),
+	QL_FE(magicksmushimages, wrap<whole_list<smush_images>{}, Wand, Bool, Offset>),
 	QL_FE(magickoptimizeimagelayers, wrap<with_pixels<whole_list<MagickOptimizeImageLayers>{}, optimize_layers_call, true>{}, Wand>),
 	QL_FE(magickoptimizeimagetransparency, wrap<whole_list<MagickOptimizeImageTransparency>{}, Wand>),
 	QL_FE(magickmergeimagelayers, wrap<whole_list<MagickMergeImageLayers>{}, Wand, Enum<ImageLayerMethod>>),

@@ -370,6 +370,29 @@ constexpr double line_step_weight = 48.0;
 constexpr double edge_step_weight = 64.0;
 
 /*
+ * A rotational blur takes, for every pixel, one sample a pixel at a time through the cache for each
+ * of 4 x angle (in radians) x the square root of the distance from the centre to a corner, plus 2: a
+ * full turn on 2000x2000 pixels takes minutes.
+ */
+template <auto Call>
+struct rotational_blur {
+	template <class... Rest>
+	MagickBooleanType operator()(MagickWand *wand, double angle, Rest... rest) const
+	{
+		if (MagickGetNumberImages(wand) > 0) {
+			double corner = std::hypot(static_cast<double>(MagickGetImageWidth(wand)) / 2.0, static_cast<double>(MagickGetImageHeight(wand)) / 2.0);
+			double samples = std::floor(4.0 * angle * std::numbers::pi / 180.0 * std::sqrt(corner) + 2.0);
+			char work[96];
+			std::snprintf(work, sizeof work, "a rotational blur of %.0f samples a pixel", samples);
+			if (!affordable(wand, line_step_weight * samples, work)) {
+				return MagickFalse;
+			}
+		}
+		return Call(wand, angle, rest...);
+	}
+};
+
+/*
  * A sketch blurs noise of twice the image's size each way along a line, then finds its edges with a
  * kernel over an area of the radius.
  */
@@ -390,7 +413,7 @@ MagickBooleanType sketch_image(MagickWand *wand, double radius, double sigma, do
 /*
  * A vignette draws an ellipse inset by the offsets from the image's edges: one of large negative
  * offsets is far larger than the image, and filling it costs its outline for every row (on 1000x1000
- * pixels, 26 seconds for an offset of -100000).
+ * pixels, 26 seconds for an offset of -100000). Its blur of sigma 1000 takes half a minute on 2000x2000.
  */
 MagickBooleanType vignette_image(MagickWand *wand, double radius, double sigma, ssize_t x, ssize_t y)
 {
@@ -398,9 +421,11 @@ MagickBooleanType vignette_image(MagickWand *wand, double radius, double sigma, 
 		double columns = static_cast<double>(MagickGetImageWidth(wand));
 		double rows = static_cast<double>(MagickGetImageHeight(wand));
 		double outline = 2.0 * std::numbers::pi * std::max(std::fabs(columns / 2.0 - static_cast<double>(x)), std::fabs(rows / 2.0 - static_cast<double>(y)));
-		char work[128];
-		std::snprintf(work, sizeof work, "a vignette's ellipse of %.0f outline points", outline);
-		if (!affordable(wand, edge_step_weight * outline / std::max(columns, 1.0), work)) {
+		/* the ellipse is then blurred along rows and columns */
+		double blur = static_cast<double>(library::GetOptimalKernelWidth1D(radius, sigma));
+		char work[160];
+		std::snprintf(work, sizeof work, "a vignette's ellipse of %.0f outline points, blurred %.0f pixels wide", outline, blur);
+		if (!affordable(wand, edge_step_weight * outline / std::max(columns, 1.0) + 2.0 * blur, work)) {
 			return MagickFalse;
 		}
 	}
@@ -524,7 +549,7 @@ extern const zend_function_entry effect_functions[] = {
 		wrap<area_kernel<channel_variant<MagickSelectiveBlurImage, library::MagickSelectiveBlurImageChannel>{}>{}, Wand, AreaRadius,
 			AreaSigma, Double, Channel>),
 	QL_FE(magickrotationalblurimage,
-		wrap<channel_variant<MagickRotationalBlurImage, library::MagickRotationalBlurImageChannel>{}, Wand, BlurAngle, Channel>),
+		wrap<rotational_blur<channel_variant<MagickRotationalBlurImage, library::MagickRotationalBlurImageChannel>{}>{}, Wand, BlurAngle, Channel>),
 	QL_FE(magickstatisticimage, wrap<neighbourhood<channel_variant<library::MagickStatisticImage, library::MagickStatisticImageChannel>{}>{}, Wand,
 		Enum<StatisticType>, Side<width_name>, Side<height_name>, Channel>),
 	QL_FE(magickmodeimage, wrap<neighbourhood<library::MagickModeImage>{}, Wand, ModeRadius>),

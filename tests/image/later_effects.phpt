@@ -162,6 +162,9 @@ var_dump(magickfilterimage($large(1000), 'Gaussian:0x100'));
 var_dump(magickadaptiveblurimage($large(1000), 0, 100));
 var_dump(magicksketchimage($large(200), 0, 1000, 45));
 var_dump(magickvignetteimage($large(1000), 0, 1, -100000, 0));
+var_dump(magickvignetteimage($large(2000), 0, 1000, 0, 0));
+var_dump(magickrotationalblurimage($large(1000), -360));
+var_dump(magickrotationalblurimage($large(100), 360));
 var_dump(magickmorphologyimage($large(50), QL_ThinningMorphology, -1, 'Disk:1'));
 
 echo "-- a passphrase: never empty, never shown\n";
@@ -321,8 +324,13 @@ bool(false)
 bool(false)
 [256] magicksketchimage(): a sketch with kernels 5 and 5117 pixels wide over an image of 40000 pixels would take 3.93e+10 steps, more than the 1.72e+10 a call may take
 bool(false)
-[256] magickvignetteimage(): a vignette's ellipse of 631460 outline points over an image of 1000000 pixels would take 4.04e+10 steps, more than the 1.72e+10 a call may take
+[256] magickvignetteimage(): a vignette's ellipse of 631460 outline points, blurred 9 pixels wide over an image of 1000000 pixels would take 4.04e+10 steps, more than the 1.72e+10 a call may take
 bool(false)
+[256] magickvignetteimage(): a vignette's ellipse of 6283 outline points, blurred 5117 pixels wide over an image of 4000000 pixels would take 4.17e+10 steps, more than the 1.72e+10 a call may take
+bool(false)
+[256] magickrotationalblurimage(): a rotational blur of 670 samples a pixel over an image of 1000000 pixels would take 3.22e+10 steps, more than the 1.72e+10 a call may take
+bool(false)
+bool(true)
 bool(true)
 -- a passphrase: never empty, never shown
 [256] magickencipherimage(): Parameter cannot be an empty string

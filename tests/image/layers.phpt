@@ -22,6 +22,7 @@ $operations = [
     'smush' => fn ($w) => magicksmushimages($w, false, 1),
     'smush stacked, overlapping' => fn ($w) => magicksmushimages($w, true, -1),
     'smush far apart' => fn ($w) => magicksmushimages($w, false, PHP_INT_MAX),
+    'smush overlapping past all' => fn ($w) => magicksmushimages($w, false, -3),
     'optimize layers' => fn ($w) => magickoptimizeimagelayers($w),
     'optimize transparency' => fn ($w) => magickoptimizeimagetransparency($w),
     'merge: flatten' => fn ($w) => magickmergeimagelayers($w, QL_FlattenLayer),
@@ -46,6 +47,9 @@ foreach ($operations as $label => $operation) {
 echo "the frames of a smush side by side, a column apart\n";
 $row = magicksmushimages(frames(['r'], ['b']), false, 1);
 echo rows_of($row), "\n";
+echo "a smush overlapping its frames by more than their size: no wand, the reason on the wand\n";
+$wand = frames(['rr'], ['b']);
+var_dump(magicksmushimages($wand, false, -3), strstr(magickgetexceptionstring($wand), ' `', true));
 echo "the second frame of an optimised animation is the pixel that changed\n";
 $optimized = magickoptimizeimagelayers(frames(['rr', 'rr'], ['rb', 'rr']));
 magicksetimageindex($optimized, 1);
@@ -119,6 +123,7 @@ var_dump(magicksmushimages($drawing, true, 0), magickremapimage(picture(['r']), 
 smush                       one image 1 of 2x2, three frames 1 of 8x2, sizes differ 1 of 8x3, no images false
 smush stacked, overlapping  one image 1 of 2x2, three frames 1 of 2x4, sizes differ 1 of 3x4, no images false
 smush far apart             one image 1 of 2x2, three frames false, sizes differ false, no images false
+smush overlapping past all  one image 1 of 2x2, three frames false, sizes differ false, no images false
 optimize layers             one image 1 of 2x2, three frames 3 of 2x2, sizes differ false, no images false
 optimize transparency       one image true, three frames true, sizes differ true, no images false
 merge: flatten              one image 1 of 2x2, three frames 1 of 2x2, sizes differ 1 of 2x2, no images false
@@ -129,6 +134,9 @@ compare: clear              one image 1 of 2x2, three frames 1 of 2x2, sizes dif
 compare: overlay            one image 1 of 2x2, three frames 2 of 2x2, sizes differ 3 of 2x2, no images false
 the frames of a smush side by side, a column apart
 r.b
+a smush overlapping its frames by more than their size: no wand, the reason on the wand
+bool(false)
+string(54) "the offset overlaps the images by more than their size"
 the second frame of an optimised animation is the pixel that changed
 1x1 b
 pinged frames (no pixels) are not compared: FALSE, the reason on the wand
