@@ -37,6 +37,17 @@ template <typename... Values>
 	zend_error(E_USER_ERROR, format, get_active_function_name(), values...);
 }
 
+/* Whether a call's cost is within its budget; past it, refused with the format filled with the values, the cost and the budget. */
+template <class... Values>
+bool within_budget(double cost, double budget, const char *format, Values... values)
+{
+	if (cost <= budget) {
+		return true;
+	}
+	reportf(format, values..., cost, budget);
+	return false;
+}
+
 template <typename... Values>
 [[gnu::cold]] void noticef(const char *format, Values... values)
 {

@@ -44,12 +44,8 @@ constexpr double kernel_step_budget = 17179869184.0; /* 2^34 */
 bool affordable(MagickWand *wand, double per_pixel, const char *work)
 {
 	double pixels = static_cast<double>(MagickGetImageWidth(wand)) * static_cast<double>(MagickGetImageHeight(wand));
-	if (pixels * per_pixel > kernel_step_budget) {
-		reportf("%s(): %s over an image of %.0f pixels would take %.3g steps, more than the %.3g a call may take", work, pixels,
-			pixels * per_pixel, kernel_step_budget);
-		return false;
-	}
-	return true;
+	return within_budget(pixels * per_pixel, kernel_step_budget,
+		"%s(): %s over an image of %.0f pixels would take %.3g steps, more than the %.3g a call may take", work, pixels);
 }
 
 bool affordable_kernel(MagickWand *wand, double radius, double sigma)

@@ -207,14 +207,11 @@ bool affordable_transform(MagickWand *wand)
 	if (MagickGetNumberImages(wand) == 0) {
 		return true;
 	}
-	size_t side = std::max(MagickGetImageWidth(wand), MagickGetImageHeight(wand));
-	double square = static_cast<double>(side + side % 2) * static_cast<double>(side + side % 2);
-	if (square > fourier_step_budget) {
-		reportf("%s(): a Fourier transform of an image padded to %lux%lu pixels would take %.3g steps, more than the %.3g a call may take",
-			static_cast<unsigned long>(side + side % 2), static_cast<unsigned long>(side + side % 2), square, fourier_step_budget);
-		return false;
-	}
-	return true;
+	auto padded = static_cast<unsigned long>(std::max(MagickGetImageWidth(wand), MagickGetImageHeight(wand)));
+	padded += padded % 2;
+	return within_budget(static_cast<double>(padded) * static_cast<double>(padded), fourier_step_budget,
+		"%s(): a Fourier transform of an image padded to %lux%lu pixels would take %.3g steps, more than the %.3g a call may take", padded,
+		padded);
 }
 
 MagickBooleanType forward_fourier_transform(MagickWand *wand, MagickBooleanType magnitude)
@@ -423,9 +420,9 @@ MagickBooleanType liquid_rescale_image(MagickWand *wand, size_t columns, size_t 
 		}
 		double seams = std::fabs(width - static_cast<double>(columns)) + std::fabs(height - static_cast<double>(rows));
 		double pixels = std::max(width, static_cast<double>(columns)) * std::max(height, static_cast<double>(rows));
-		if (pixels * seams > seam_step_budget) {
-			reportf("%s(): a liquid rescale of %.0f seams over %.0f pixels would take %.3g steps, more than the %.3g a call may take",
-				seams, pixels, pixels * seams, seam_step_budget);
+		if (!within_budget(pixels * seams, seam_step_budget,
+			    "%s(): a liquid rescale of %.0f seams over %.0f pixels would take %.3g steps, more than the %.3g a call may take", seams,
+			    pixels)) {
 			return MagickFalse;
 		}
 	}

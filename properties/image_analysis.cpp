@@ -175,17 +175,6 @@ constexpr std::pair<const char *, double (ChannelFeatures::*)[4]> feature_names[
 };
 constexpr const char *directions[] = {"horizontal", "vertical", "left_diagonal", "right_diagonal"};
 
-/* Whether a call's cost is within its budget; past it, refused with the format filled with the values, the cost and the budget. */
-template <class... Values>
-bool within_budget(double cost, double budget, const char *format, Values... values)
-{
-	if (cost <= budget) {
-		return true;
-	}
-	reportf(format, values..., cost, budget);
-	return false;
-}
-
 /*
  * The library's texture features read, for every row, a band of (width + 2 x distance) by (distance
  * + 2) pixels, then build for each channel a matrix of its levels squared, which a loop over the
